@@ -1,0 +1,120 @@
+#include "platform/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+class Database::Statement {
+public:
+    Statement(Database& database, const char* sql) : m_database(database) {
+        database.Check(sqlite3_prepare_v2(database.m_handle.get(), sql, -1, &m_handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(m_handle); }
+
+    void Bind(int index, int64_t value) {
+        m_database.Check(sqlite3_bind_int64(m_handle, index, value));
+    }
+    void Bind(int index, double value) {
+        m_database.Check(sqlite3_bind_double(m_handle, index, value));
+    }
+    void Bind(int index, const std::string& value) {
+        m_database.Check(sqlite3_bind_text64(m_handle, index, value.data(), value.size(),
+                                             SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+
+    /// True while there is a row to read.
+    bool Step() { return m_database.Check(sqlite3_step(m_handle)) == SQLITE_ROW; }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(m_handle, column)) : "";
+    }
+
+    StoredValue Value(int column) {
+        switch (sqlite3_column_type(m_handle, column)) {
+        case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(m_handle, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(m_handle, column);
+        default: return Text(column);
+        }
+    }
+
+private:
+    Database& m_database;
+    sqlite3_stmt* m_handle = nullptr;
+};
+
+Database::Database(const std::filesystem::path& file)
+    : m_file(file), m_handle(nullptr, sqlite3_close) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    m_handle.reset(handle);
+    Check(result);
+}
+
+void Database::CreateTable() {
+    Execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+Database::Values Database::ReadAll() {
+    {
+        Statement check(*this, "PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok")
+            throw DamagedStoreError(fmt::format("{}: failed its check", m_file.string()));
+        // A file cut down to nothing passes for an empty database.
+        Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'");
+        if (!table.Step())
+            throw DamagedStoreError(fmt::format("{}: has lost its table", m_file.string()));
+    }
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+
+    Values values;
+    Statement rows(*this, "SELECT key, value FROM entries");
+    while (rows.Step())
+        values[rows.Text(0)] = rows.Value(1);
+    return values;
+}
+
+void Database::Write(const std::set<std::string>& keys, const Values& values) {
+    Execute("BEGIN");
+    try {
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            const bool present = entry != values.end();
+            Statement change(*this, present ? "REPLACE INTO entries VALUES (?1, ?2)"
+                                            : "DELETE FROM entries WHERE key = ?1");
+            change.Bind(1, key);
+            if (present)
+                std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+            change.Step();
+        }
+        Execute("COMMIT");
+    } catch (const StorageError&) {
+        // Fails harmlessly when SQLite has rolled back by itself, as it may on a full disk.
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Checkpoint() {
+    Execute("PRAGMA wal_checkpoint");
+}
+
+void Database::CopyTo(const std::filesystem::path& copy) {
+    Statement vacuum(*this, "VACUUM INTO ?1");
+    vacuum.Bind(1, copy.string());
+    vacuum.Step();
+}
+
+void Database::Execute(const char* sql) {
+    Check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return result;
+    const auto message = fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_handle.get()));
+    // Our SQL is fixed, so a plain error means that the file's schema or format is not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedStoreError(message);
+    throw StorageError(message);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/storage/KeyValueStore.h"
+
+struct sqlite3;
+
+/// The file is not a store, or no longer a whole one.
+class DamagedStoreError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// The SQL behind KeyValueStore. Every operation throws StorageError when it fails.
+class Database {
+public:
+    using Values = std::map<std::string, StoredValue>;
+
+    explicit Database(const std::filesystem::path& file);
+
+    void CreateTable();
+    /// Checks the whole file first, and throws DamagedStoreError when it is not sound.
+    Values ReadAll();
+    /// Stores the values of `keys`, all or none. A key that `values` lacks is deleted.
+    void Write(const std::set<std::string>& keys, const Values& values);
+    void Checkpoint();
+    /// `copy` must not exist yet.
+    void CopyTo(const std::filesystem::path& copy);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    int Check(int result) const;
+
+    std::filesystem::path m_file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+class Database;
+
+/// A store that cannot be opened or written. The message is one line that names the file.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using StoredValue = std::variant<int64_t, double, std::string>;
+
+/// One SQLite file of values under string keys. Reads come from memory; each change is written
+/// through. A damaged file is renamed to FILE.damaged-N and the last good copy, FILE.backup, takes
+/// its place.
+class KeyValueStore {
+public:
+    /// Creates the file when there is none. Throws StorageError when it cannot.
+    explicit KeyValueStore(std::filesystem::path file);
+    ~KeyValueStore();
+
+    /// Null for a missing key. Valid until the next change.
+    const StoredValue* Find(const std::string& key) const;
+
+    /// A change that cannot be written is logged, leaves the file as it was, and is tried again
+    /// with the next one.
+    void Set(const std::string& key, StoredValue value);
+    void Remove(const std::string& key);
+    void Clear();
+
+    /// Makes all changes safe against a power cut.
+    void Flush();
+
+    /// For damage that only the reader of a value can see: sets the file aside and goes back to
+    /// the last good copy, or to nothing when that copy is what was just read.
+    void Reject(const std::string& reason);
+
+private:
+    void Open();
+    void RestoreBackup();
+    void WritePending();
+    void BackUp();
+
+    std::filesystem::path m_file;
+    std::filesystem::path m_backup;
+    std::unique_ptr<Database> m_database;
+    std::map<std::string, StoredValue> m_values;
+    std::set<std::string> m_pending; ///< Keys whose change has not reached the file.
+    bool m_restored = false;         ///< The values are the backup's, with no change since.
+    bool m_written = false;
+    bool m_failing = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// The preference store: integers, floats and strings under string keys, in prefs.db in the data
+/// folder. Reads are cheap enough for every frame, and each change is on disk when it returns.
+/// A key that is missing, or holds another type, reads as the fallback.
+namespace Prefs {
+
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Makes the changes so far safe against a power cut too.
+void Save();
+
+} // namespace Prefs
