@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+/// The baked navigation file: this header, then for each tile a 32-bit size and Detour's tile data.
+struct NavMeshFileHeader {
+    static constexpr uint32_t kMagic = 0x564e4b4f; // "OKNV"
+
+    uint32_t magic = kMagic;
+    uint32_t tileCount = 0;
+    float origin[3] = {};
+    float tileSize = 0; ///< Metres.
+};
+
+/// What a polygon of the navigation mesh lies on.
+enum NavArea : unsigned char { kNavAreaOffRoad = 1, kNavAreaRoad = 2 };
