@@ -1,0 +1,69 @@
+#include "platform/graphics/Texture.h"
+
+#include "platform/core/Content.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint32_t kLargestSide = 16384;
+
+png_image NewPng() {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return image;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, PackedColor fill)
+    : m_width(width), m_height(height), m_pixels(size_t(width) * height, fill),
+      m_rowVersions(height) {}
+
+std::shared_ptr<Texture> Texture::ReadPng(const std::filesystem::path& file) {
+    const std::string bytes = ReadFile(file);
+    auto texture =
+        DecodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.string());
+    texture->name = file.stem().string();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes,
+                                            const std::string& sourceName) {
+    png_image image = NewPng();
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw ContentError(sourceName + ": " + image.message);
+    if (std::max(image.width, image.height) > kLargestSide) {
+        png_image_free(&image);
+        throw ContentError(sourceName + ": the picture is too large");
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto texture = std::make_shared<Texture>(image.width, image.height);
+    if (!png_image_finish_read(&image, nullptr, texture->m_pixels.data(), 0, nullptr))
+        throw ContentError(sourceName + ": " + image.message);
+    return texture;
+}
+
+bool Texture::WritePng(const std::filesystem::path& file) const {
+    png_image image = NewPng();
+    image.width = m_width;
+    image.height = m_height;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return png_image_write_to_file(&image, file.c_str(), 0, m_pixels.data(), 0, nullptr);
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const PackedColor> pixels) {
+    if (std::min({x, y, width, height}) < 0 || x + width > m_width || y + height > m_height ||
+        pixels.size() < size_t(width) * height)
+        throw std::out_of_range("Texture::Write: the rectangle does not fit");
+    ++m_version;
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.data() + size_t(row) * width, width,
+                    m_pixels.data() + size_t(y + row) * m_width + x);
+        m_rowVersions[y + row] = m_version;
+    }
+}

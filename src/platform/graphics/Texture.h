@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/graphics/PackedColor.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+/// A picture in memory, top row first, with straight (not premultiplied) opacity. Texture
+/// coordinate (0, 0) is its top left corner. The renderer uploads it when it is first drawn, and
+/// again the rows that were written since.
+class Texture {
+public:
+    Texture(int width, int height, PackedColor fill = {0, 0, 0, 0});
+
+    /// The asset `path` + ".png". Throws ContentError, as do the two below.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    static std::shared_ptr<Texture> ReadPng(const std::filesystem::path& file);
+    static std::shared_ptr<Texture> DecodePng(std::span<const uint8_t> bytes,
+                                              const std::string& sourceName);
+    /// False when the file could not be written.
+    [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+    PackedColor Pixel(int x, int y) const { return m_pixels[size_t(y) * m_width + x]; }
+    std::span<const PackedColor> Pixels() const { return m_pixels; }
+
+    /// Replaces a rectangle, which must lie inside the picture, with tightly packed rows.
+    void Write(int x, int y, int width, int height, std::span<const PackedColor> pixels);
+
+    /// Counts the writes.
+    uint32_t Version() const { return m_version; }
+    /// The version at which row `y` was last written.
+    uint32_t RowVersion(int y) const { return m_rowVersions[y]; }
+
+    std::string name;
+    bool repeat = false;  ///< Tiles instead of stretching its border. Set before the first draw.
+    bool mipmaps = false; ///< For pictures drawn at under half size. Set before the first draw.
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<PackedColor> m_pixels;
+    std::vector<uint32_t> m_rowVersions;
+    uint32_t m_version = 0;
+};
