@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Content.h"
+#include "platform/storage/Record.h"
+
+/// The record as one line of JSON, with enums by name.
+std::string WriteJson(const RecordView& record);
+
+/// Overwrites the fields that `json` has; the others keep their values. Throws ContentError.
+void ReadJson(const Content& json, const RecordView& record);
+
+/// The number of the enumerator that `json` names. Throws ContentError.
+int ReadEnum(const Content& json, const EnumNames& names);
+
+template <NamedEnum Enum>
+Enum ReadEnum(const Content& json) {
+    return static_cast<Enum>(ReadEnum(json, NamesOf(Enum{})));
+}
