@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/scene/DateTime.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+/// The points of a frame at which systems run, in order.
+enum class Phase {
+    Poll,        ///< Outside services deliver their answers.
+    Input,       ///< Touches reach the UI. First-run steps follow.
+    Physics,     ///< After the components' `FixedUpdate`; none or several times a frame.
+    Interpolate, ///< Moving things are placed for drawing. `Update` and the routines follow.
+    Animate,     ///< Tweens and timelines. `LateUpdate` follows.
+    Cameras,
+    Effects, ///< Particles and sound.
+    Layout,
+    Draw,
+};
+
+/// A service that takes part in every frame.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Step(Phase phase) = 0;
+};
+
+struct EngineConfig {
+    std::string identifier = "com.halvren.okandra";
+    std::string version = "1.0.0";
+    std::filesystem::path dataDir;   ///< Where the saves live.
+    std::filesystem::path assetsDir; ///< Where the baked assets live.
+    uint64_t seed = 1;
+    /// When set, the calendar starts here and follows the engine's real time, not the device's.
+    std::optional<DateTime> startTime;
+};
+
+/// One run of the game: the frame loop and the services under it. One exists at a time.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    Engine(const Engine&) = delete;
+    /// Destroys every object, then the services, the last made first.
+    ~Engine();
+
+    static Engine& Current();
+    static bool Exists();
+
+    const EngineConfig& Config() const { return m_config; }
+
+    /// Runs one frame that took `seconds` of real time.
+    void Frame(double seconds);
+
+    bool IsPaused() const { return m_paused; }
+    /// Tells the components that the app went to the background or came back.
+    void SetPaused(bool paused);
+    /// Moves real time on without a frame, as a stay in the background does.
+    void SkipRealTime(double seconds);
+    /// Pauses, tells the components that the app quits, and destroys every object.
+    void Quit();
+
+    /// Asks the host to end the run after this frame.
+    void RequestQuit() { m_quitRequested = true; }
+    bool IsQuitRequested() const { return m_quitRequested; }
+    /// Ends the run as a failure; the host prints `message` and exits non-zero.
+    void Fail(const std::string& message);
+    const std::string& Failure() const { return m_failure; }
+
+    /// Logs the exception in flight and counts it. A ContentError also fails the run.
+    void ReportCaught(const char* where);
+    int CaughtCount() const { return m_caughtCount; }
+
+    /// Installs the implementation of `T`. One that is a `System` joins the frame.
+    template <class T, class Implementation>
+    Implementation& Provide(std::unique_ptr<Implementation> service) {
+        Implementation& provided = *service;
+        System* system = nullptr;
+        if constexpr (std::is_base_of_v<System, Implementation>)
+            system = &provided;
+        Add(typeid(T), std::shared_ptr<T>(std::move(service)), system);
+        return provided;
+    }
+
+    /// The service `T`, or null when none has been provided or made.
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(Lookup(typeid(T)));
+    }
+
+    /// The service `T`. One that needs no arguments is made on first use; any other must have
+    /// been provided.
+    template <class T>
+    T& Get() {
+        if (T* service = Find<T>())
+            return *service;
+        if constexpr (std::is_default_constructible_v<T>)
+            return Provide<T>(std::make_unique<T>());
+        else
+            ThrowMissing(typeid(T));
+    }
+
+private:
+    void Add(std::type_index type, std::shared_ptr<void> service, System* system);
+    void* Lookup(std::type_index type) const;
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
+    void Run(Phase phase);
+
+    EngineConfig m_config;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
+    std::unordered_map<const char*, void*> m_serviceByName;
+    std::vector<System*> m_systems;
+    std::string m_failure;
+    int m_caughtCount = 0;
+    bool m_paused = false;
+    bool m_quitRequested = false;
+};
+
+template <class T>
+T& Service() {
+    return Engine::Current().Get<T>();
+}
+
+/// Calls game code from the engine: what it throws is reported, and the frame goes on.
+template <class Call>
+void Guarded(const char* where, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        Engine::Current().ReportCaught(where);
+    }
+}
