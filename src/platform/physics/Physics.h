@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+class GameObject;
+
+/// Bit `n` stands for the objects whose `layer` is `n`.
+using LayerMask = uint32_t;
+
+/// The layers that physics knows. Everything else is solid to everything.
+namespace PhysicsLayer {
+
+inline constexpr int kScenery = 0;
+inline constexpr int kVehicle = 8;
+inline constexpr int kProp = 9;
+inline constexpr int kDebris = 10; ///< Bounces off scenery, and passes through other bodies.
+
+inline constexpr LayerMask kAll = ~LayerMask{0};
+constexpr LayerMask Mask(int layer) {
+    return LayerMask{1} << layer;
+}
+
+} // namespace PhysicsLayer
+
+struct RaycastHit {
+    GameObject* gameObject = nullptr;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+namespace Physics {
+
+inline const Vec3 kGravity{0, -9.81f, 0};
+inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+/// The first solid thing along the unit vector `direction`. Triggers are never hit.
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
+                                  LayerMask layers = PhysicsLayer::kAll);
+
+/// As `Raycast`, but it passes through everything that physics moves.
+std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float maxDistance);
+
+} // namespace Physics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+class NavMesh;
+class RouteFollower;
+class VehicleController;
+
+/// Drives the vehicle controller of its object through the streets after a target, and rams it.
+class AiDriver : public Component {
+public:
+    AiDriver();
+    ~AiDriver() override;
+
+    /// Without one it chases the active player vehicle.
+    Ref<Transform> target;
+    /// Without one it heads straight for the target.
+    std::shared_ptr<const NavMesh> navMesh;
+    /// The most it closes in by at the moment of a ram, in km/h.
+    float ramSpeed = 30;
+
+    void OnEnable() override;
+    void FixedUpdate() override;
+
+private:
+    void Plan(Vec3 from, Vec3 goal);
+
+    Ref<VehicleController> m_vehicle;
+    std::unique_ptr<RouteFollower> m_follower;
+    float m_untilPlan = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Polyline.h"
+#include "platform/vehicle/DrivingControls.h"
+
+class VehicleController;
+
+/// Works out the pedals and steering that take a vehicle along a route: it brakes for the corners
+/// ahead, keeps off walls, and backs out when it is stuck.
+class RouteFollower {
+public:
+    /// The route may be replaced as often as needed. It should start near the vehicle.
+    void SetRoute(Polyline route);
+    const Polyline& Route() const { return m_route; }
+    /// Metres of route still ahead.
+    float Remaining() const { return m_route.Length() - m_progress; }
+
+    /// Call it once for each `seconds` that pass. `speedLimit` is in km/h.
+    DrivingInput Drive(const VehicleController& vehicle, float speedLimit, float seconds);
+
+private:
+    float SafeSpeed(const VehicleController& vehicle) const;
+    float SteerTowards(const VehicleController& vehicle, Vec3 point) const;
+    bool IsBackingOut(float speed, bool wantsToMove, float seconds);
+
+    Polyline m_route;
+    float m_progress = 0;
+    float m_stuckFor = 0;
+    float m_backOutLeft = 0;
+    int m_backOuts = 0; ///< In a row; each lasts longer than the one before.
+};
