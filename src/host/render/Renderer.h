@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+class DrawList2D;
+class Texture;
+
+namespace host {
+
+/// What the last frame cost, shadows and UI included.
+struct RenderStats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the running engine's frames with OpenGL ES 3.0. It needs a current context, with a 24-bit
+/// depth buffer, for all its life, and a running engine whenever it is made or draws.
+class Renderer {
+public:
+    /// Throws ContentError, as `Draw` does, when a shader is missing or does not compile.
+    Renderer();
+    ~Renderer();
+
+    /// Lets the running engine's cameras take pictures. The renderer must outlive their use.
+    void Attach();
+
+    /// Draws the main camera's view, then `overlay`, into the default framebuffer.
+    void Draw(const DrawList2D& overlay, int width, int height);
+    /// The frame drawn last; call it before the buffers are swapped.
+    std::shared_ptr<Texture> ReadPixels() const;
+    RenderStats Stats() const;
+
+private:
+    struct Pipeline;
+
+    std::unique_ptr<Pipeline> m_pipeline;
+};
+
+} // namespace host
