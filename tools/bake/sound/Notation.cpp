@@ -70,9 +70,9 @@ std::vector<Note> ReadPattern(const Content& line, const std::vector<Chord>& cho
 
 Chord::Chord(const Content& name) {
     static const std::map<std::string, std::vector<int>> kKinds{
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},           {"sus4", {0, 5, 7}},
-        {"7", {0, 4, 7, 10}},      {"m7", {0, 3, 7, 10}},      {"maj7", {0, 4, 7, 11}},
-        {"9", {0, 4, 7, 10, 14}},  {"m9", {0, 3, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}}};
+        {"", {0, 4, 7}},          {"m", {0, 3, 7}},          {"sus4", {0, 5, 7}},
+        {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},     {"maj7", {0, 4, 7, 11}},
+        {"9", {0, 4, 7, 10, 14}}, {"m9", {0, 3, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}}};
     std::istringstream text(name.String());
     root = ReadPitchClass(text, name);
     std::string kind;
