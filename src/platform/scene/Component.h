@@ -4,7 +4,6 @@
 #include "platform/scene/Routine.h"
 
 #include <functional>
-#include <vector>
 
 class Collider;
 class GameObject;
@@ -62,12 +61,12 @@ private:
     };
 
     GameObject* m_object = nullptr;
-    std::vector<RoutineHandle> m_routines;
     Steps m_steps;
     bool m_enabled = true;
     bool m_held = false; ///< Its builder is still setting fields.
     bool m_awake = false;
     bool m_live = false;
     bool m_started = false;
+    bool m_hasRoutines = false;
     bool m_doomed = false;
 };

@@ -9,7 +9,6 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 /// The points of a frame at which systems run, in order.
@@ -114,7 +113,6 @@ private:
 
     EngineConfig m_config;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
-    std::unordered_map<const char*, void*> m_serviceByName;
     std::vector<System*> m_systems;
     std::string m_failure;
     int m_caughtCount = 0;
