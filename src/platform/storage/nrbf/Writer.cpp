@@ -60,10 +60,8 @@ private:
     void Put(const auto&... values) { (PutOne(values), ...); }
 
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    void PutOne(T value) {
-        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-    }
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    void PutOne(T value) { m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
 
     void PutOne(std::string_view text) {
         size_t length = text.size();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+
+/// The first item that `matches`, or null.
+template <class List, class Predicate>
+auto* FindFirst(List& list, Predicate matches) {
+    const auto found = std::ranges::find_if(list, matches);
+    return found == list.end() ? nullptr : std::to_address(found);
+}
+
+/// The first item with that `id`, or null.
+template <class List, class Id>
+auto* FindById(List& list, const Id& id) {
+    return FindFirst(list, [&](const auto& item) { return item.id == id; });
+}

@@ -1,0 +1,80 @@
+#include "data/progress/UserData.h"
+
+#include "Base/Find.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Record.h"
+
+void CollectItemData::Fields(RecordView& fields) {
+    fields("id", id);
+    fields("time", time);
+}
+
+void UserAchievementData::Fields(RecordView& fields) {
+    fields("id", id);
+    fields("isCollected", isCollected);
+}
+
+namespace Base::Halvren {
+namespace {
+
+constexpr int kDefaultColors[UserData::kCarCount] = {2, 17, 13, 12, 18, 7,  6, 13, 12, 19, 12, 7,
+                                                     5, 11, 7,  19, 6,  18, 6, 17, 13, 6,  12, 19};
+
+UserCarData LockedCar(int id, int color) {
+    return {id, false, color, {color, true}};
+}
+
+} // namespace
+
+UserData::UserData() {
+    for (int id = 0; id < kCarCount; ++id)
+        cars.push_back(LockedCar(id, kDefaultColors[id]));
+}
+
+void UserData::AddCarForOldVersion() {
+    cars.insert(cars.end(), {LockedCar(15, 6), LockedCar(16, 7), LockedCar(17, 3),
+                             LockedCar(18, 10), LockedCar(19, 4)});
+}
+
+void UserData::Repair() {
+    for (const UserCarData& fresh : UserData().cars) {
+        UserCarData* car = FindById(cars, fresh.id);
+        if (!car)
+            car = &cars.emplace_back(fresh);
+        if (car->color.empty())
+            car->color = fresh.color;
+        if (car->colorID == UserCarData::kNoColor)
+            car->colorID = fresh.colorID;
+    }
+    if (currentCar < 0 || currentCar >= kCarCount) {
+        Log::Error("UserData: the saved car in use, {}, does not exist", currentCar);
+        const UserCarData* owned = FindFirst(cars, [](const UserCarData& car) {
+            return car.isUnlocked && car.id >= 0 && car.id < kCarCount;
+        });
+        currentCar = owned ? owned->id : 0;
+    }
+    for (int* level : {&radaLevelID, &shipperLevelID, &bankRopLevelID, &catchRopLevelID,
+                       &megaRampLevelID, &zigzagLevelID})
+        *level = std::max(*level, 0);
+}
+
+void UserData::Fields(RecordView& fields) {
+    fields("coin", coin);
+    fields("gem", gem);
+    fields("km", km);
+    fields("currentCar", currentCar);
+    fields("radaLevelID", radaLevelID);
+    fields("shipperLevelID", shipperLevelID);
+    fields("bankRopLevelID", bankRopLevelID);
+    fields("catchRopLevelID", catchRopLevelID);
+    fields("megaRampLevelID", megaRampLevelID);
+    fields("zigzagLevelID", zigzagLevelID);
+    fields("moutainMoneys", moutainMoneys);
+    fields("nitros", nitros);
+    fields("gems", gems);
+    fields("mission", mission);
+    fields("achievements", achievements);
+    fields("cars", cars);
+}
+
+} // namespace Base::Halvren
