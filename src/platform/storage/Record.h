@@ -14,7 +14,7 @@
 /// both its JSON form (RecordJson.h) and its binary form (nrbf/Nrbf.h):
 ///
 ///     static constexpr auto kTypeName = "Score";
-///     void Fields(RecordView& fields) { fields("name", name)("points", points); }
+///     void Fields(RecordView& fields) { fields("points", points); }
 class RecordView;
 
 template <class T>
@@ -47,10 +47,12 @@ struct ListField {
 /// The fields of one record, by reference: it must not outlive the record.
 class RecordView {
 public:
+    using Value = std::variant<bool*, int*, int64_t*, float*, std::string*, EnumField, RecordField,
+                               ListField>;
+
     struct Field {
         std::string_view name;
-        std::variant<bool*, int*, int64_t*, float*, std::string*, EnumField, RecordField, ListField>
-            value;
+        Value value;
     };
 
     std::string_view type;
@@ -64,12 +66,13 @@ public:
     }
 
     template <class T>
-    RecordView& operator()(std::string_view name, T& member) {
-        fields.push_back({name, Bind(member)});
-        return *this;
+    void operator()(std::string_view name, T& member) {
+        Add(name, Bind(member));
     }
 
 private:
+    void Add(std::string_view name, Value value);
+
     template <class T>
     static auto Bind(T& member) {
         if constexpr (NamedEnum<T>)
