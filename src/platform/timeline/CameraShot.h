@@ -6,6 +6,8 @@
 class Transform;
 class VirtualCamera;
 
+/// A list of at least one point.
+std::vector<Vec3> ReadCurve(const Content& list);
 /// The point `t` of the way, from 0 to 1, along a smooth curve through `points` (at least one).
 Vec3 AlongCurve(const std::vector<Vec3>& points, float t);
 

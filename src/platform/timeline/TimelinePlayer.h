@@ -15,6 +15,9 @@ class TimelinePlayer : public Component {
 public:
     std::shared_ptr<const TimelineAsset> asset;
     bool playOnEnable = false;
+    /// Keeps the view past the end and past `Stop`, until the object is deactivated, so that a
+    /// fade can cover the change.
+    bool holdLastShot = false;
 
     Event<const std::string&> onSignal;
     /// Raised once when the end is reached; not by `Stop`.
@@ -27,9 +30,6 @@ public:
 
     /// Plays `asset` from its start.
     void Play();
-    /// Once the camera has a shot it keeps it, past the end and past `Stop`, until the player's
-    /// object is deactivated, if this is set. That lets a fade cover the change of view.
-    bool holdLastShot = false;
     void Stop();
 
     bool IsPlaying() const { return m_playing != nullptr; }
