@@ -15,3 +15,16 @@ template <class List, class Id>
 auto* FindById(List& list, const Id& id) {
     return FindFirst(list, [&](const auto& item) { return item.id == id; });
 }
+
+/// The last item that `matches`, or null.
+template <class List, class Predicate>
+auto* FindLast(List& list, Predicate matches) {
+    const auto found = std::ranges::find_if(list.rbegin(), list.rend(), matches);
+    return found == list.rend() ? nullptr : &*found;
+}
+
+/// Null for an empty list.
+template <class List>
+auto* FirstOf(List& list) {
+    return list.empty() ? nullptr : &list.front();
+}

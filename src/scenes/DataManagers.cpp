@@ -1,11 +1,19 @@
 #include "scenes/DataManagers.h"
 
 #include "Base/state/GameStateManager.h"
+#include "data/catalogues/CatalogueJson.h"
+#include "data/catalogues/PartCatalogues.h"
+#include "data/catalogues/StageDatas.h"
+#include "data/catalogues/VehicleDatas.h"
 #include "data/design/GameDataManager.h"
+#include "data/profile/DataManager.h"
 #include "data/progress/UserDataManager.h"
 
 namespace scenes {
 namespace {
+
+/// Goes up with each release; a build above the released number counts as in review.
+constexpr int kBuildNumber = 1;
 
 void ReadDesignData(GameDataManager& data) {
     data.carGameData = CarGameData::Read(Resources::Table("data/cars"));
@@ -18,11 +26,22 @@ void ReadDesignData(GameDataManager& data) {
     data.letterData = LetterData::Read(Resources::Table("data/words"));
 }
 
+void SetUpFrameworkData(DataManager& data) {
+    data.bundleVersion = kBuildNumber;
+    // The start-up chain loads it. A second load would take a new player for a returning one.
+    data.loadOnStart = false;
+    data.stageDatas = StageDatas::Read(Resources::Table("data/catalogues/stages"));
+    data.vehicleDatas = ReadCatalogue<VehicleDatas>(Resources::Table("data/catalogues/vehicles"));
+    data.wheelDatas = ReadCatalogue<WheelDatas>(Resources::Table("data/catalogues/wheels"));
+    data.painDatas = ReadCatalogue<PaintDatas>(Resources::Table("data/catalogues/paints"));
+}
+
 } // namespace
 
 void CreateDataManagers() {
     const BuildScope scope;
     GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
+    SetUpFrameworkData(GameObject::Create("DataManager").AddComponent<DataManager>());
     GameObject::Create("UserDataManager").AddComponent<UserDataManager>();
     ReadDesignData(GameObject::Create("GameDataManager").AddComponent<GameDataManager>());
 }

@@ -3,7 +3,7 @@
 #include "data/Enums.h"
 #include "platform/scene/Resources.h"
 
-class Sprite;
+struct Sprite;
 
 /// One way to unlock something.
 struct UnlockPrice {

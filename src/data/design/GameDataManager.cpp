@@ -3,6 +3,7 @@
 #include "Base/Find.h"
 #include "Base/Singleton.h"
 #include "data/PlayerPreb.h"
+#include "platform/graphics/Quality.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ void GameDataManager::Awake() {
     KeepFirstInstance(Instance, *this);
 }
 
-void GameDataManager::OnEnable() {}
+void GameDataManager::OnEnable() {
+    Quality::SetLevel(PlayerPreb::Quality());
+}
 
 void GameDataManager::OnDisable() {
     WrapDailyReward();

@@ -1,0 +1,87 @@
+#include "Base/save/FileData.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/RewriteFile.h"
+#include "platform/storage/nrbf/Nrbf.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// No more of a file is read. A real save takes a few kilobytes.
+constexpr uintmax_t kMaxBytes = 8 << 20;
+
+fs::path PathOf(const std::string& fileName) {
+    return Engine::Current().Config().dataDir / (fileName + ".gd");
+}
+
+bool ReadGraph(const fs::path& file, const RecordView& record) {
+    std::string bytes(std::min(fs::file_size(file), kMaxBytes), '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("cannot be read");
+    return Nrbf::Read(bytes, record);
+}
+
+void KeepIfUnreadable(const fs::path& file, const RecordView& scratch) {
+    try {
+        ReadGraph(file, scratch);
+    } catch (const Nrbf::Error&) {
+        KeepDamagedCopy(file);
+    }
+}
+
+void Report(const fs::path& file, const std::exception& failure) {
+    Log::Error("[FileData] {}: {}", file.string(), failure.what());
+}
+
+} // namespace
+
+void FileData::Write(const std::string& fileName, const RecordView& data, const RecordView& scratch,
+                     const ErrorCallback& error, bool debugLog) {
+    const fs::path file = PathOf(fileName);
+    try {
+        const bool existed = fs::exists(file);
+        if (existed)
+            KeepIfUnreadable(file, scratch);
+        RewriteFileStart(file, Nrbf::Write(data));
+        if (debugLog)
+            Log::Info("[FileData] Save Done: {}{}\n{}", fileName,
+                      existed ? " " + Calendar::Now().ToText() : "", file.string());
+    } catch (const std::exception& failure) {
+        Report(file, failure);
+        if (error)
+            error(failure);
+    }
+}
+
+bool FileData::Read(const std::string& fileName, const RecordView& data, bool debugLog) {
+    const fs::path file = PathOf(fileName);
+    try {
+        if (!fs::exists(file)) {
+            if (debugLog)
+                Log::Warning("[LoadData] Error {} NOT found", fileName);
+            return false;
+        }
+        const bool hasRoot = ReadGraph(file, data);
+        if (debugLog)
+            Log::Info("[LoadData] Done: {}", fileName);
+        return hasRoot;
+    } catch (const std::exception& failure) {
+        Report(file, failure);
+        return false;
+    }
+}
+
+void FileData::Delete(const std::string& fileName) {
+    const fs::path file = PathOf(fileName);
+    try {
+        fs::remove(file);
+    } catch (const fs::filesystem_error& failure) {
+        Report(file, failure);
+    }
+}

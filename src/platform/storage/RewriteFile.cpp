@@ -1,0 +1,43 @@
+#include "platform/storage/RewriteFile.h"
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteSynced(const fs::path& file, const char* mode, std::string_view bytes) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), mode), std::fclose);
+    if (!stream || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size() ||
+        std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
+}
+
+} // namespace
+
+void RewriteFileStart(const fs::path& file, std::string_view bytes) {
+    const fs::path draft = file.string() + ".tmp";
+    try {
+        const bool exists = fs::exists(file);
+        if (exists)
+            fs::copy_file(file, draft, fs::copy_options::overwrite_existing);
+        WriteSynced(draft, exists ? "r+b" : "wb", bytes);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+void KeepDamagedCopy(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path copy = file.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(copy)) {
+            fs::copy_file(file, copy);
+            return;
+        }
+    }
+}
