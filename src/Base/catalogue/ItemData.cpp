@@ -38,20 +38,20 @@ void ItemData::CopySavedFlags(const ItemData& other) {
 
 void ItemData::Fields(RecordView& fields) {
     fields("name", name);
-fields("id", id);
-fields("idThumb", idThumb);
-fields("index", index);
-fields("description", description);
-fields("isPublish", isPublish);
-fields("unlock", unlock);
-fields("unlockPrice", unlockPrice);
-fields("isUnlocked", isUnlocked);
-fields("currencyType", currencyType);
-fields("price", price);
-fields("isOwnerBy", isOwnerBy);
-fields("isOwnerPay", isOwnerPay);
-fields("isOwner", isOwner);
-fields("isSelected", isSelected);
-fields("count", count);
-fields("_timeTrial", _timeTrial);
+    fields("id", id);
+    fields("idThumb", idThumb);
+    fields("index", index);
+    fields("description", description);
+    fields("isPublish", isPublish);
+    fields("unlock", unlock);
+    fields("unlockPrice", unlockPrice);
+    fields("isUnlocked", isUnlocked);
+    fields("currencyType", currencyType);
+    fields("price", price);
+    fields("isOwnerBy", isOwnerBy);
+    fields("isOwnerPay", isOwnerPay);
+    fields("isOwner", isOwner);
+    fields("isSelected", isSelected);
+    fields("count", count);
+    fields("_timeTrial", _timeTrial);
 }

@@ -53,7 +53,9 @@ public:
     void SetChanged(T* data) { OnChanged.Raise(data); }
 
     /// The first item with the highest count.
-    T* favorite() { return list.empty() ? nullptr : &*std::ranges::max_element(list, {}, &T::count); }
+    T* favorite() {
+        return list.empty() ? nullptr : &*std::ranges::max_element(list, {}, &T::count);
+    }
 
     /// These three fall back on the current item.
     T* GetById(const std::string& id) { return OrCurrent(FindById(list, id)); }
@@ -116,7 +118,7 @@ public:
     }
 
     virtual void UpdateIndex() {
-        for (int index = 0; T& item : list)
+        for (int index = 0; T & item : list)
             item.index = index++;
     }
 

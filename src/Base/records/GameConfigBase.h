@@ -79,7 +79,9 @@ protected:
     static T Positive(T& field, T fallback) {
         return field = field > 0 ? field : fallback;
     }
-    static int NonNegative(int& field, int fallback) { return field = field >= 0 ? field : fallback; }
+    static int NonNegative(int& field, int fallback) {
+        return field = field >= 0 ? field : fallback;
+    }
 
 private:
     template <class T>

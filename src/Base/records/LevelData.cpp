@@ -19,9 +19,9 @@ void LevelData::LevelUp() {
 
 void LevelData::Fields(RecordView& fields) {
     fields("_process", _process);
-fields("_level", _level);
-fields("levelMax", levelMax);
-fields("processBase", processBase);
-fields("processStep", processStep);
-fields("processScale", processScale);
+    fields("_level", _level);
+    fields("levelMax", levelMax);
+    fields("processBase", processBase);
+    fields("processStep", processStep);
+    fields("processScale", processScale);
 }

@@ -11,7 +11,7 @@ struct PlayerDataBase {
     static constexpr auto kTypeName = "PlayerDataBase";
     void Fields(RecordView& fields) {
         fields("id", id);
-fields("name", name);
-fields("countryCode", countryCode);
+        fields("name", name);
+        fields("countryCode", countryCode);
     }
 };

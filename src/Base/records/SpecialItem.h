@@ -10,6 +10,6 @@ struct SpecialItem {
     static constexpr auto kTypeName = "SpecialItem";
     void Fields(RecordView& fields) {
         fields("id", id);
-fields("templateName", templateName);
+        fields("templateName", templateName);
     }
 };

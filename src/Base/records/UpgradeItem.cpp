@@ -7,8 +7,8 @@
 
 void UpgradeItemSave::Fields(RecordView& fields) {
     fields("name", name);
-fields("id", id);
-fields("_currentLevel", _currentLevel);
+    fields("id", id);
+    fields("_currentLevel", _currentLevel);
 }
 
 int UpgradeItem::price() {
@@ -19,14 +19,14 @@ int UpgradeItem::price() {
 void UpgradeItem::Fields(RecordView& fields) {
     UpgradeItemSave::Fields(fields);
     fields("maxLevel", maxLevel);
-fields("updateType", updateType);
-fields("priceBase", priceBase);
-fields("priceStep", priceStep);
-fields("priceScale", priceScale);
-fields("_price", _price);
-fields("pay", pay);
-fields("currencyType", currencyType);
-fields("valueBase", valueBase);
-fields("valueMax", valueMax);
-fields("rewardPointBase", rewardPointBase);
+    fields("updateType", updateType);
+    fields("priceBase", priceBase);
+    fields("priceStep", priceStep);
+    fields("priceScale", priceScale);
+    fields("_price", _price);
+    fields("pay", pay);
+    fields("currencyType", currencyType);
+    fields("valueBase", valueBase);
+    fields("valueMax", valueMax);
+    fields("rewardPointBase", rewardPointBase);
 }

@@ -55,7 +55,7 @@ std::string RegexToId(std::string_view value) {
     std::string id = ToSnakeCase(value, " -");
     for (const std::string_view turkishI : {"ı", "İ"})
         for (size_t at; (at = id.find(turkishI)) != id.npos;)
-            id.replace(at, turkishI.size(), "i");
+            id.replace(at, turkishI.size(), 1, 'i');
     return id;
 }
 

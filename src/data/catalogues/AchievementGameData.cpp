@@ -10,7 +10,8 @@ void AchievementGameData::SetProcess(float value) {
 }
 
 Reward AchievementGameData::reward() const {
-    return {rewardBase.type, rewardBase.value * scaleRewardOnNextLevel * static_cast<float>(level())};
+    return {rewardBase.type,
+            rewardBase.value * scaleRewardOnNextLevel * static_cast<float>(level())};
 }
 
 std::optional<Reward> AchievementGameData::Claim() {

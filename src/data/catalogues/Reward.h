@@ -26,9 +26,9 @@ struct Reward : RewardData {
     static constexpr auto kTypeName = "Reward";
     void Fields(RecordView& fields) {
         fields("name", name);
-fields("isClaimed", isClaimed);
+        fields("isClaimed", isClaimed);
         fields("thumbnail", thumbnail.path);
         fields("type", type);
-fields("value", value);
+        fields("value", value);
     }
 };

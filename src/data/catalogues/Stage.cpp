@@ -7,11 +7,11 @@
 
 void Mission::Fields(RecordView& fields) {
     fields("name", name);
-fields("id", id);
+    fields("id", id);
     fields("thumbnail", thumbnail.path);
     fields("index", index);
-fields("target", target);
-fields("rewards", rewards);
+    fields("target", target);
+    fields("rewards", rewards);
 }
 
 Template StageLevel::objectTemplate() const {

@@ -30,11 +30,11 @@ void StageLevelData::CopyResults(const StageLevelData& other) {
 void StageLevelData::Fields(RecordView& fields) {
     ItemData::Fields(fields);
     fields("_currentRank", _currentRank);
-fields("bestRecord", bestRecord);
-fields("totalLose", totalLose);
-fields("totalWin", totalWin);
-fields("totalPlay", totalPlay);
-fields("totalComplete", totalComplete);
+    fields("bestRecord", bestRecord);
+    fields("totalLose", totalLose);
+    fields("totalWin", totalWin);
+    fields("totalPlay", totalPlay);
+    fields("totalComplete", totalComplete);
 }
 
 void StageData::Fields(RecordView& fields) {

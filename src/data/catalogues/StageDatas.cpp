@@ -116,7 +116,7 @@ void StageDatas::UpdateIndex() {
     for (Stage& stage : list) {
         for (StageLevel& level : stage.levels) {
             level.index = running++;
-            for (int index = 0; Mission& mission : level.missions)
+            for (int index = 0; Mission & mission : level.missions)
                 mission.index = index++;
         }
     }
@@ -135,7 +135,7 @@ void StageDatas::UpdateIdByName() {
     for (Stage& stage : list) {
         stage.name = fmt::format("STAGE {}", stage.index + 1);
         stage.id = StringExtend::RegexToId(stage.name);
-        for (int number = 1; StageLevel& level : stage.levels) {
+        for (int number = 1; StageLevel & level : stage.levels) {
             level.description = fmt::format("{} {:03}", ModeWord(level.mode), number++);
             for (Mission& mission : level.missions)
                 mission.id = StringExtend::RegexToId(mission.name);
@@ -166,7 +166,8 @@ void StageDatas::UnlockAll() {
 }
 
 Stage* StageDatas::FirstStageWith(const std::function<bool(const StageLevel&)>& matches) {
-    return FindFirst(list, [&](Stage& stage) { return std::ranges::any_of(stage.levels, matches); });
+    return FindFirst(list,
+                     [&](Stage& stage) { return std::ranges::any_of(stage.levels, matches); });
 }
 
 StageLevel* StageDatas::OrFirstLevel(StageLevel* level) {

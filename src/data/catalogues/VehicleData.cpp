@@ -54,8 +54,8 @@ void VehicleData::UpdateItemUpdateIdByName() {
 void VehicleData::Fields(RecordView& fields) {
     ItemData::Fields(fields);
     fields("star", star);
-fields("_rank", _rank);
-fields("_current", _current);
-fields("_upgradeList", _upgradeList);
-fields("_specialList", _specialList);
+    fields("_rank", _rank);
+    fields("_current", _current);
+    fields("_upgradeList", _upgradeList);
+    fields("_specialList", _specialList);
 }

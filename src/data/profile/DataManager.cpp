@@ -156,7 +156,8 @@ int DataManager::SoftCurrencyByReward() {
     if (!UserData())
         return ::GameConfig().rewardByAd();
     const int base = GameConfig()->rewardByAd();
-    const float growth = static_cast<float>(UserData()->adTotal()) * GameConfig()->rewardLevelScale();
+    const float growth =
+        static_cast<float>(UserData()->adTotal()) * GameConfig()->rewardLevelScale();
     const int reward = Saturate(std::floor((growth + 1) * static_cast<float>(base)));
     return std::clamp(reward, base, Saturate(5.0 * base));
 }
@@ -184,7 +185,8 @@ void DataManager::UnlockAll() {
 
 void DataManager::ResetData() {
     Reset();
-    ForEach([](auto& asset) { asset.ResetData(); }, stageDatas, vehicleDatas, wheelDatas, painDatas);
+    ForEach([](auto& asset) { asset.ResetData(); }, stageDatas, vehicleDatas, wheelDatas,
+            painDatas);
     ForEach([](auto& asset) { asset.ForceData(); }, vehicleDatas, wheelDatas, painDatas);
     Log::Info("ResetData DONE!");
 }

@@ -30,7 +30,9 @@ public:
 
     /// The live data. Null until the first load and replaced by each, so do not keep the pointers.
     static ::GameData* GameData() { return live->data.get(); }
-    static ::GameConfig* GameConfig() { return GameData() ? GameData()->gameConfig.get() : nullptr; }
+    static ::GameConfig* GameConfig() {
+        return GameData() ? GameData()->gameConfig.get() : nullptr;
+    }
     static ::UserData* UserData() { return GameData() ? GameData()->userData.get() : nullptr; }
     static ::StageDatas* StageDatas() { return live->stages.get(); }
     static ::VehicleDatas* VehicleDatas() { return live->vehicles.get(); }

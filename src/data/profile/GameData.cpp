@@ -11,9 +11,9 @@ GameData::GameData()
 
 void GameData::Fields(RecordView& fields) {
     fields("gameConfig", gameConfig);
-fields("userData", userData);
-fields("stageDatas", stageDatas);
-fields("vehicleDatas", vehicleDatas);
-fields("wheelDatas", wheelDatas);
-fields("paintDatas", paintDatas);
+    fields("userData", userData);
+    fields("stageDatas", stageDatas);
+    fields("vehicleDatas", vehicleDatas);
+    fields("wheelDatas", wheelDatas);
+    fields("paintDatas", paintDatas);
 }

@@ -28,14 +28,14 @@ float UserData::winRate() const {
 void UserData::Fields(RecordView& fields) {
     UserDataBase::Fields(fields);
     fields("totalWin", totalWin);
-fields("totalComplete", totalComplete);
-fields("_isFirstTime", _isFirstTime);
-fields("_levelPoint", _levelPoint);
-fields("_winPoint", _winPoint);
-fields("_losePoint", _losePoint);
-fields("_winStreak", _winStreak);
-fields("_loseStreak", _loseStreak);
-fields("levelData", levelData);
-fields("shield", shield);
-fields("nitro", nitro);
+    fields("totalComplete", totalComplete);
+    fields("_isFirstTime", _isFirstTime);
+    fields("_levelPoint", _levelPoint);
+    fields("_winPoint", _winPoint);
+    fields("_losePoint", _losePoint);
+    fields("_winStreak", _winStreak);
+    fields("_loseStreak", _loseStreak);
+    fields("levelData", levelData);
+    fields("shield", shield);
+    fields("nitro", nitro);
 }

@@ -69,11 +69,15 @@ void UserDataBase::SetIsVIP(bool value) {
 }
 
 void UserDataBase::SetTotalSoftCurrency(int value) {
-    Wallet{"soft_currency", _totalSoftCurrency, _totalSoftEarn, _totalSoftSpend, OnSoftCurrencyChanged}.SetTotal(value);
+    Wallet{"soft_currency", _totalSoftCurrency, _totalSoftEarn, _totalSoftSpend,
+           OnSoftCurrencyChanged}
+        .SetTotal(value);
 }
 
 void UserDataBase::SetTotalHardCurrency(int value) {
-    Wallet{"hard_currency", _totalHardCurrency, _totalHardEarn, _totalHardSpend, OnHardCurrencyChanged}.SetTotal(value);
+    Wallet{"hard_currency", _totalHardCurrency, _totalHardEarn, _totalHardSpend,
+           OnHardCurrencyChanged}
+        .SetTotal(value);
 }
 
 void UserDataBase::SetVersionInstall(int value) {
@@ -128,25 +132,25 @@ void UserDataBase::SetAbTesting(const std::string& group) {
 void UserDataBase::Fields(RecordView& fields) {
     PlayerDataBase::Fields(fields);
     fields("_isNew", _isNew);
-fields("_isRemovedAds", _isRemovedAds);
-fields("_isVip", _isVip);
-fields("_totalSoftCurrency", _totalSoftCurrency);
-fields("_totalSoftEarn", _totalSoftEarn);
-fields("_totalSoftSpend", _totalSoftSpend);
-fields("_totalHardCurrency", _totalHardCurrency);
-fields("_totalHardEarn", _totalHardEarn);
-fields("_totalHardSpend", _totalHardSpend);
-fields("_versionInstall", _versionInstall);
-fields("_versionCurrent", _versionCurrent);
-fields("_session", _session);
-fields("_totalPlay", _totalPlay);
-fields("_totalTimePlay", _totalTimePlay);
-fields("_adInterstitial", _adInterstitial);
-fields("_adRewarded", _adRewarded);
-fields("_adBanner", _adBanner);
-fields("_abTesting", _abTesting);
-fields("user_id", user_id);
-fields("advertising_id", advertising_id);
-fields("appsflyer_id", appsflyer_id);
-fields("ironSource_id", ironSource_id);
+    fields("_isRemovedAds", _isRemovedAds);
+    fields("_isVip", _isVip);
+    fields("_totalSoftCurrency", _totalSoftCurrency);
+    fields("_totalSoftEarn", _totalSoftEarn);
+    fields("_totalSoftSpend", _totalSoftSpend);
+    fields("_totalHardCurrency", _totalHardCurrency);
+    fields("_totalHardEarn", _totalHardEarn);
+    fields("_totalHardSpend", _totalHardSpend);
+    fields("_versionInstall", _versionInstall);
+    fields("_versionCurrent", _versionCurrent);
+    fields("_session", _session);
+    fields("_totalPlay", _totalPlay);
+    fields("_totalTimePlay", _totalTimePlay);
+    fields("_adInterstitial", _adInterstitial);
+    fields("_adRewarded", _adRewarded);
+    fields("_adBanner", _adBanner);
+    fields("_abTesting", _abTesting);
+    fields("user_id", user_id);
+    fields("advertising_id", advertising_id);
+    fields("appsflyer_id", appsflyer_id);
+    fields("ironSource_id", ironSource_id);
 }
