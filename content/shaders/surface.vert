@@ -1,0 +1,62 @@
+// All lighting but the shadow and the reflections is done here, once for each vertex.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat3x4 aWorldRows;
+
+uniform vec4 uColor;
+uniform vec2 uUvOffset;
+
+out vec4 vShade; // The colour in shadow, and the opacity.
+out vec4 vSun;   // What sunlight adds, and the haze.
+#ifdef SHADOW
+out vec3 vShadow;
+#endif
+#if defined(TEXTURE) || defined(DECAL) || defined(MARKING)
+out vec2 vUv;
+#endif
+#ifdef GLOSS
+out vec3 vNormal;
+#endif
+#if defined(GLOSS) || defined(WATER)
+out vec3 vSight;
+#endif
+
+void main() {
+    vec3 position = vec4(aPosition, 1.0) * aWorldRows;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+    float haze = gl_Position.w * uHaze.x + uHaze.y;
+#ifdef DECAL
+    vec4 color = aColor * vec4(1.0, 1.0, 1.0, uColor.a);
+#else
+    vec4 color = aColor * uColor;
+#endif
+
+#ifdef UNLIT
+    vShade = color;
+    vSun = vec4(0.0, 0.0, 0.0, haze);
+#else
+    vec3 normal = normalize(vec4(aNormal, 0.0) * aWorldRows);
+    // The small sideways term keeps two shaded walls of one corner apart.
+    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) + normal.z * 0.045;
+    float sun = sqrt(max(dot(normal, uToSun.xyz), 0.0));
+    vShade = vec4(color.rgb * ambient, color.a);
+    vSun = vec4(color.rgb * uSunLight.rgb * sun, haze);
+#endif
+
+#ifdef SHADOW
+    // Steep faces look the shadow up a little way off themselves, or they would shade themselves.
+    vec3 clearance = normal * (uShadowArea.w * 1.5 * (1.0 - normal.y * normal.y) + 0.03);
+    vShadow = (uToShadow * vec4(position + clearance, 1.0)).xyz;
+#endif
+#if defined(TEXTURE) || defined(DECAL) || defined(MARKING)
+    vUv = aUv + uUvOffset;
+#endif
+#ifdef GLOSS
+    vNormal = normal;
+#endif
+#if defined(GLOSS) || defined(WATER)
+    vSight = position - uEye.xyz;
+#endif
+}

@@ -1,0 +1,103 @@
+#include "host/render/Gpu.h"
+
+#include "platform/graphics/Texture.h"
+
+namespace host {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 4;
+
+void UploadWhole(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+    // One mip level per pixel: blending two doubles the cost on a software renderer.
+    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
+    for (int first = 0; first < texture.Height(); ++first) {
+        int end = first;
+        while (end < texture.Height() && texture.RowVersion(end) > version)
+            ++end;
+        if (end > first)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &texture.Pixels()[size_t(first) * texture.Width()]);
+        first = end;
+    }
+}
+
+} // namespace
+
+void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
+    TextureCopy& copy = m_textures[texture.get()];
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.pixels);
+    // Also true when a new texture has taken the address of one that is gone.
+    const bool isNew = copy.source.expired();
+    if (isNew || copy.version != texture->Version()) {
+        isNew ? UploadWhole(*texture) : UploadRowsWrittenSince(*texture, copy.version);
+        if (texture->mipmaps)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        copy.source = texture;
+        copy.version = texture->Version();
+    }
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+}
+
+void Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = m_meshes[mesh.get()];
+    glBindVertexArray(copy.layout);
+    const bool isNew = copy.source.expired();
+    if (!isNew && copy.version == mesh->Version())
+        return;
+    copy.source = mesh;
+    copy.version = mesh->Version();
+
+    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), usage);
+    FillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), usage);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    for (GLuint row = 0; row < 3; ++row)
+        glVertexAttribDivisor(kFirstInstanceAttribute + row, 1);
+}
+
+void Gpu::SetInstances(std::span<const Instance> instances) {
+    FillBuffer(GL_ARRAY_BUFFER, m_instances, instances, GL_STREAM_DRAW);
+}
+
+void Gpu::DrawMesh(const std::shared_ptr<const Mesh>& mesh, SubMesh part, size_t firstInstance,
+                   size_t instanceCount) {
+    BindMesh(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances);
+    for (GLuint row = 0; row < 3; ++row)
+        SetAttribute(kFirstInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
+                     firstInstance * sizeof(Instance) + row * sizeof(Vec4));
+    DrawTriangles(part, instanceCount);
+}
+
+void Gpu::DrawTriangles(SubMesh part, size_t instanceCount) {
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)),
+                            instanceCount);
+    stats.triangles += part.indexCount / 3 * instanceCount;
+    ++stats.drawCalls;
+}
+
+void Gpu::CoverScreen() {
+    glBindVertexArray(m_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.triangles;
+    ++stats.drawCalls;
+}
+
+void Gpu::DropUnused() {
+    const auto isGone = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(m_meshes, isGone);
+    std::erase_if(m_textures, isGone);
+}
+
+} // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "host/render/Renderer.h"
+#include "host/render/ShaderLibrary.h"
+#include "platform/graphics/Mesh.h"
+
+#include <span>
+#include <unordered_map>
+
+namespace host {
+
+/// The top three rows of a world matrix: what the shaders take for each copy of a mesh.
+using Instance = glm::mat3x4;
+
+inline Instance ToInstance(const Mat4& world) {
+    return Instance(glm::transpose(world));
+}
+
+/// What the passes share: the shaders, the GL copies of meshes and textures, and the draw calls.
+class Gpu {
+public:
+    ShaderLibrary shaders;
+    RenderStats stats;
+
+    /// Uploads what has changed first. Leaves `kMainUnit` the active unit.
+    void Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit = kMainUnit);
+
+    /// Replaces the list that `DrawMesh` picks its copies from.
+    void SetInstances(std::span<const Instance> instances);
+    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, SubMesh part, size_t firstInstance,
+                  size_t instanceCount);
+    /// Draws from the bound vertex array.
+    void DrawTriangles(SubMesh part, size_t instanceCount = 1);
+    /// For the shaders that begin with screen.vert.
+    void CoverScreen();
+
+    /// Frees the copies of what the game no longer holds.
+    void DropUnused();
+
+private:
+    template <class Source>
+    struct Copy {
+        std::weak_ptr<const Source> source;
+        uint32_t version = 0;
+    };
+
+    struct MeshCopy : Copy<Mesh> {
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
+
+    struct TextureCopy : Copy<Texture> {
+        GlTexture pixels;
+    };
+
+    void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+
+    std::unordered_map<const Mesh*, MeshCopy> m_meshes;
+    std::unordered_map<const Texture*, TextureCopy> m_textures;
+    GlBuffer m_instances;
+    GlVertexArray m_noVertices;
+};
+
+} // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/render/Gpu.h"
+
+namespace host {
+
+/// Draws a flat draw list over the bound framebuffer.
+class OverlayPass {
+public:
+    void Draw(Gpu& gpu, const DrawList2D& list, int width, int height);
+
+private:
+    GlVertexArray m_layout;
+    GlBuffer m_vertices;
+    GlBuffer m_indices;
+};
+
+} // namespace host
