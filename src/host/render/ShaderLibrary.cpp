@@ -2,6 +2,8 @@
 
 #include "platform/scene/Resources.h"
 
+#include <utility>
+
 namespace host {
 namespace {
 
