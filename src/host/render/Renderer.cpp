@@ -24,7 +24,8 @@ std::shared_ptr<Texture> ReadPicture(GLuint framebuffer, int width, int height) 
         pixel.a = 255;
     auto picture = std::make_shared<Texture>(width, height);
     for (int row = 0; row < height; ++row)
-        picture->Write(0, height - 1 - row, width, 1, std::span(pixels).subspan(size_t(row) * width));
+        picture->Write(0, height - 1 - row, width, 1,
+                       std::span(pixels).subspan(size_t(row) * width));
     return picture;
 }
 

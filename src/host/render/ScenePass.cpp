@@ -28,7 +28,8 @@ struct FrameUniforms {
 /// From (x, y, 0, 1) on the screen to the direction that is seen there.
 Mat4 ScreenToSight(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
-    const glm::mat3 toScreen = glm::transpose(glm::mat3(Vec3(rows[0]), Vec3(rows[1]), Vec3(rows[3])));
+    const glm::mat3 toScreen =
+        glm::transpose(glm::mat3(Vec3(rows[0]), Vec3(rows[1]), Vec3(rows[3])));
     const glm::mat3 back = glm::inverse(toScreen);
     return {Vec4(back[0], 0), Vec4(back[1], 0), Vec4(0), Vec4(back[2], 0)};
 }
@@ -59,7 +60,8 @@ unsigned FeaturesOf(const Material& material, unsigned offered) {
     const unsigned shadows = offered & (kShadow | kSoftShadow);
     switch (material.shading) {
     case Shading::Unlit: return features | kUnlit;
-    case Shading::DistanceField: return features | kUnlit | (material.texture ? kDistanceField : 0u);
+    case Shading::DistanceField:
+        return features | kUnlit | (material.texture ? kDistanceField : 0u);
     case Shading::Water: return features | kWater | (offered & kSoftShadow ? shadows : 0);
     case Shading::Marking: return features | kMarking | shadows;
     case Shading::Lit: break;

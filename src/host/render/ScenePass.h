@@ -16,7 +16,8 @@ public:
 
 private:
     void SetFrameUniforms(const Frame& frame, int shadowMapSize);
-    void DrawItems(Gpu& gpu, const Frame& frame, std::span<const DrawItem> items, unsigned features);
+    void DrawItems(Gpu& gpu, const Frame& frame, std::span<const DrawItem> items,
+                   unsigned features);
     void DrawSky(Gpu& gpu);
 
     GlBuffer m_uniforms;

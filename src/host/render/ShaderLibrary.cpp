@@ -15,9 +15,10 @@ constexpr std::pair<const char*, const char*> kFiles[] = {{"surface.vert", "surf
                                                           {"overlay.vert", "overlay.frag"}};
 
 /// In the order of the bits of `Feature`.
-constexpr const char* kMacros[] = {"TEXTURE", "UNLIT",  "SHADOW",  "SOFT_SHADOW", "GLOSS", "SOFTBOXES",
-    "DECAL", "CUTOUT", "BLENDED", "ADDITIVE", "MARKING", "WATER", "DISTANCE_FIELD", "SKY",
-    "ABERRATION", "GRADE", "SMOOTH_EDGES"};
+constexpr const char* kMacros[] = {
+    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",       "SOFTBOXES",
+    "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",     "WATER",
+    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
 
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     char text[512] = {};

@@ -21,7 +21,8 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 }
 
 uint64_t Mix(uint64_t hash, Vec2 value) {
-    return Mix(hash, uint64_t{std::bit_cast<uint32_t>(value.x)} << 32 | std::bit_cast<uint32_t>(value.y));
+    return Mix(hash,
+               uint64_t{std::bit_cast<uint32_t>(value.x)} << 32 | std::bit_cast<uint32_t>(value.y));
 }
 
 uint64_t HashOf(const ShadowCaster& caster) {
@@ -111,8 +112,10 @@ void ShadowMap::RefreshTiles(Gpu& gpu, const Frame& frame) {
     ForEachCell(first, last, [&](glm::ivec2 tile) {
         const int slot = WrappedIndex(tile, kTiles);
         const Vec2 min = Vec2(tile) * tileSize;
-        const uint64_t hash = Mix(Mix(Mix(wanted[slot], min), min + tileSize), frame.ShadowPoint(kUp));
-        if (hash != m_contents[slot] && (ReachesReadArea(frame, min, min + tileSize) || spare-- > 0)) {
+        const uint64_t hash =
+            Mix(Mix(Mix(wanted[slot], min), min + tileSize), frame.ShadowPoint(kUp));
+        if (hash != m_contents[slot] &&
+            (ReachesReadArea(frame, min, min + tileSize) || spare-- > 0)) {
             DrawTile(gpu, frame, tile);
             m_contents[slot] = hash;
         }
@@ -123,8 +126,8 @@ void ShadowMap::DrawTile(Gpu& gpu, const Frame& frame, glm::ivec2 tile) {
     const float tileSize = frame.shadowSpan / kTiles;
     std::vector<Placed> casters;
     for (const ShadowCaster& caster : frame.casters)
-        if (!caster.moves && glm::clamp(tile, CellOf(caster.min, tileSize),
-                                        CellOf(caster.max, tileSize)) == tile)
+        if (!caster.moves &&
+            glm::clamp(tile, CellOf(caster.min, tileSize), CellOf(caster.max, tileSize)) == tile)
             casters.push_back({caster.mesh, ToInstance(*caster.world)});
 
     const int side = m_size / kTiles;
