@@ -24,7 +24,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     /// The geometry for the physics world.
     virtual CollisionForm Form() const = 0;
