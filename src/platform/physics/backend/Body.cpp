@@ -30,9 +30,9 @@ void Body::MarkStale() {
 void Body::AddPart(Collider& collider, std::shared_ptr<btCollisionShape> shape) {
     const Transform& own = m_owner.transform();
     const Transform& part = collider.transform();
-    const btTransform local = ToBullet(own.Position(), own.Rotation())
-                                  .inverseTimes(ToBullet(part.TransformPoint(collider.center),
-                                                         part.Rotation()));
+    const btTransform local =
+        ToBullet(own.Position(), own.Rotation())
+            .inverseTimes(ToBullet(part.TransformPoint(collider.center), part.Rotation()));
     m_parts.push_back({collider, std::move(shape), local});
     MarkStale();
 }

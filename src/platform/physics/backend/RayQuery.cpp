@@ -15,7 +15,8 @@ class NearestHit : public btBroadphaseRayCallback {
 public:
     explicit NearestHit(const RayQuery& query)
         : m_query(query), m_length(std::min(query.length, kLongestRay)),
-          m_from(ToBullet(query.origin)), m_to(ToBullet(query.origin + query.direction * m_length)) {
+          m_from(ToBullet(query.origin)),
+          m_to(ToBullet(query.origin + query.direction * m_length)) {
         for (int axis = 0; axis < 3; ++axis) {
             const float step = query.direction[axis];
             m_rayDirectionInverse[axis] = step == 0 ? BT_LARGE_FLOAT : 1 / step;

@@ -11,9 +11,9 @@ namespace {
 bool Intersect(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                const btTransform& poseB) {
     btGjkEpaSolver2::sResults result;
-    const bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(&a), poseA,
-                                                 static_cast<const btConvexShape*>(&b), poseB,
-                                                 {1, 0, 0}, result);
+    const bool apart =
+        btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(&a), poseA,
+                                  static_cast<const btConvexShape*>(&b), poseB, {1, 0, 0}, result);
     // The distance is between the shapes' cores, and a sphere is all margin.
     return !apart || result.distance <= a.getMargin() + b.getMargin();
 }
