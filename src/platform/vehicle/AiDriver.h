@@ -24,11 +24,14 @@ public:
 
     void OnEnable() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
 
 private:
-    void Plan(Vec3 from, Vec3 goal);
+    Transform* Quarry() const;
+    void Plan(Vec3 from, Vec3 goal, Vec3 goalVelocity);
 
     Ref<VehicleController> m_vehicle;
     std::unique_ptr<RouteFollower> m_follower;
     float m_untilPlan = 0;
+    float m_easeOffLeft = 0; ///< Seconds; after a ram the target gets a moment to flee.
 };

@@ -7,14 +7,14 @@
 
 class Camera;
 
-/// Moves its object to follow the active player vehicle from behind, and stays out of walls.
+/// Follows the active player vehicle from behind, and stays out of walls. It moves the virtual
+/// camera of its object, and adds one of low priority when there is none.
 class ChaseCamera : public Component {
 public:
     ChaseCamera();
     ~ChaseCamera() override;
 
-    /// Sits on a child object, so that shaking its local position does not fight the chase.
-    Ref<Camera> camera;
+    Ref<Camera> camera; ///< The real one; the main camera unless set.
     /// Vertical, in degrees: the view widens from the first at rest to the second at speed.
     float minFieldOfView = 36;
     float maxFieldOfView = 54;
@@ -23,6 +23,7 @@ public:
     /// back behind it shortly after the last call.
     void Drag(Vec2 delta);
 
+    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 

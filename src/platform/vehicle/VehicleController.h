@@ -31,6 +31,7 @@ public:
     float handbrakeInput = 0;
     float boostInput = 0; ///< Falls to 0 while there is no nitro to burn.
 
+    Vec3 size{1.8f, 1.4f, 4.2f}; ///< Of the body, in metres.
     std::vector<Ref<WheelCollider>> wheels;
     VehicleDamage damage;
     /// The game's own component for this car; the controller never reads it.
@@ -53,6 +54,8 @@ public:
     float ForwardSpeed() const;
     bool IsGrounded() const;
     bool IsDrifting() const;
+    /// Of the tightest turn it can take at `kmh` without a drift, in metres.
+    float TurnRadius(float kmh) const;
 
     /// From 1.
     int CurrentGear() const;
@@ -73,8 +76,10 @@ private:
 
     DrivingInput Demand() const;
     void BurnNitro();
+    void NoteSlip(const DrivingInput& demand, float pull);
 
     std::unique_ptr<Parts> m_parts;
     bool m_controllable = true;
     bool m_engineRunning = true;
+    bool m_nitroSpent = false; ///< It ran dry, and the button has not been let go since.
 };

@@ -1,0 +1,69 @@
+#include "platform/timeline/VirtualCamera.h"
+#include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/DrivingTest.h"
+#include "platform/vehicle/RouteFollower.h"
+
+namespace {
+
+using ChaseTest = DrivingTest;
+
+TEST_F(ChaseTest, TheCameraTrailsTheCarAndWidensWithSpeed) {
+    auto& camera = Spawn<ChaseCamera>();
+    const float& fieldOfView = camera.gameObject().Get<VirtualCamera>().fieldOfView;
+    RunFrames();
+    EXPECT_NEAR(fieldOfView, 36, 0.1f);
+    EXPECT_LT(camera.transform().Position().z, -6);
+
+    Hold({.throttle = 1}, 10);
+    EXPECT_NEAR(fieldOfView, 54, 0.5f);
+    EXPECT_NEAR(Position().z - camera.transform().Position().z, 7, 2);
+
+    camera.Drag({400, 0});
+    RunFrames();
+    EXPECT_GT(camera.transform().Position().x, 4);
+    RunSeconds(3.5);
+    EXPECT_NEAR(camera.transform().Position().x, 0, 0.2f);
+}
+
+TEST_F(ChaseTest, TheCameraStaysOutOfWalls) {
+    AddBlock({0, 10, -20}, {60, 20, 10});
+    const Transform& camera = Spawn<ChaseCamera>().transform();
+    HoldUntil(
+        {.brake = 1, .steer = 0.1f},
+        [&] {
+            EXPECT_GT(camera.Position().z, -14.75f);
+            return false;
+        },
+        5);
+    EXPECT_LT(Position().z, -12);
+}
+
+TEST_F(ChaseTest, ARouteRoundABlockIsDrivenBrisklyWithoutAScratch) {
+    AddBlock({-50, 5, 50}, {88, 10, 88});
+    AddBlock({-50, 5, 115}, {200, 10, 10});
+    RouteFollower follower;
+    follower.SetRoute(Polyline({{0, 0, 0}, {0, 0, 100}, {-100, 0, 100}, {-100, 0, 0}}));
+    while (follower.Remaining() > 5 && Time::Now() < 30)
+        Hold(follower.Drive(*car, 200, 1.0f / 60), 1.0 / 60);
+    EXPECT_LT(Time::Now(), 22);
+    EXPECT_TRUE(touches->hits.empty());
+}
+
+TEST_F(ChaseTest, AChaserWaitsForItsEngineThenBacksOffAWallAndRams) {
+    AddBlock({0, 2, -68}, {30, 4, 2});
+    GameObject& chaser = TestCar().Instantiate({0, 0, -64.8f}, FromEuler({0, 180, 0}));
+    chaser.name = "Chaser";
+    chaser.AddComponent<AiDriver>();
+    chaser.Get<VehicleController>().SetEngineRunning(false);
+    RunSeconds(1);
+    EXPECT_EQ(chaser.Get<VehicleController>().Speed(), 0);
+
+    chaser.Get<VehicleController>().SetEngineRunning(true);
+    EXPECT_LT(HoldUntil({.throttle = 0.2f}, [&] { return !touches->hits.empty(); }), 20);
+    ASSERT_FALSE(touches->hits.empty());
+    EXPECT_EQ(touches->hits[0].other, "Chaser");
+    EXPECT_GT(glm::length(touches->hits[0].impulse), 2000);
+}
+
+} // namespace
