@@ -58,8 +58,8 @@ void AiDriver::FixedUpdate() {
     const float fleeing = glm::dot(velocity, NormalizeOr(offset, kForward)) * kKmhPerMetreSecond;
     const float closing = ramSpeed + kExtraSpeedPerMetre * std::max(glm::length(offset) - 8, 0.0f);
     m_easeOffLeft -= Time::kFixedStep;
-    const float limit = m_easeOffLeft > 0 ? std::max(fleeing * 0.6f, 0.0f)
-                                          : std::max(fleeing + closing, ramSpeed);
+    const float limit =
+        m_easeOffLeft > 0 ? std::max(fleeing * 0.6f, 0.0f) : std::max(fleeing + closing, ramSpeed);
     m_vehicle->SetInputs(m_follower->Drive(*m_vehicle, limit, Time::kFixedStep));
 }
 

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kPriority = 5;
-constexpr float kCutBeyond = 15;      ///< Metres moved in one frame, which only a teleport does.
-constexpr float kWallMargin = 0.45f;  ///< Keeps the corners of the picture out of walls.
-constexpr float kReferenceView = 36;  ///< The field of view at which the tuned distance holds.
+constexpr float kCutBeyond = 15;     ///< Metres moved in one frame, which only a teleport does.
+constexpr float kWallMargin = 0.45f; ///< Keeps the corners of the picture out of walls.
+constexpr float kReferenceView = 36; ///< The field of view at which the tuned distance holds.
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;

@@ -24,7 +24,8 @@ Drivetrain::Effort Drivetrain::Step(const DrivingInput& input, const Situation& 
         ChooseGear(m_reversing ? 0 : speed * kKmhPerMetreSecond);
     m_shiftLeft -= Time::kFixedStep;
 
-    // In reverse the pedals swap, except that a light brake, or one with the handbrake, still brakes.
+    // In reverse the pedals swap, except that a light brake, or one with the handbrake, still
+    // brakes.
     const bool backing = m_reversing && input.brake > kFirmPress && input.handbrake < kFirmPress;
     const float brake = backing       ? 0
                         : m_reversing ? std::max(input.throttle, input.brake)

@@ -69,8 +69,8 @@ void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
     const float sidePull = SidePull(motion, strengths);
     const float holdOnSlope = -glm::dot(Physics::kGravity, motion.right);
     const float forwardPull = ForwardPull(motion, effort, sidePull, strengths.traction);
-    const float downforce = std::min(m_tuning.downforce * motion.speed * motion.speed,
-                                     kMostDownforce) * footing.share;
+    const float downforce =
+        std::min(m_tuning.downforce * motion.speed * motion.speed, kMostDownforce) * footing.share;
 
     const float mass = body.Mass() * motion.hold;
     const Vec3 center = body.WorldCenterOfMass();
@@ -110,10 +110,9 @@ float Handling::SidePull(const Motion& motion, Strengths strengths) const {
         -motion.aside * Damping(ByStrength(m_tuning.grip, strengths.traction), kStep) / kStep,
         -limit, limit);
 
-    const float drifting =
-        std::min(cornering * m_tuning.driftCornering,
-                 motion.speed * glm::radians(m_tuning.fastestTurn)) *
-        std::clamp(motion.slip / glm::radians(m_tuning.driftAngle), -1.2f, 1.2f);
+    const float drifting = std::min(cornering * m_tuning.driftCornering,
+                                    motion.speed * glm::radians(m_tuning.fastestTurn)) *
+                           std::clamp(motion.slip / glm::radians(m_tuning.driftAngle), -1.2f, 1.2f);
     return glm::mix(gripping, drifting, m_drift);
 }
 
@@ -121,7 +120,8 @@ float Handling::SidePull(const Motion& motion, Strengths strengths) const {
 float Handling::ForwardPull(const Motion& motion, const Drivetrain::Effort& effort, float sidePull,
                             float traction) const {
     const float slope = glm::dot(Physics::kGravity, motion.forward);
-    const float launch = glm::mix(0.8f + 0.2f * Clamp01(traction), 1.0f, Clamp01(motion.speed / 12));
+    const float launch =
+        glm::mix(0.8f + 0.2f * Clamp01(traction), 1.0f, Clamp01(motion.speed / 12));
     float pull = effort.pull * launch;
     if (effort.pull * slope < 0)
         pull -= slope * kClimbingHelp;

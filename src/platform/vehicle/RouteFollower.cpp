@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float kCornering = 11;  ///< m/s² that it plans with; well within any car's grip.
-constexpr float kBraking = 9;     ///< m/s², likewise.
-constexpr float kBendSpan = 6;    ///< Metres either side over which a bend is measured.
+constexpr float kCornering = 11; ///< m/s² that it plans with; well within any car's grip.
+constexpr float kBraking = 9;    ///< m/s², likewise.
+constexpr float kBendSpan = 6;   ///< Metres either side over which a bend is measured.
 constexpr float kEyeHeight = 0.8f;
 constexpr float kStuckSeconds = 1.1f;
 

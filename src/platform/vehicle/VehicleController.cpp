@@ -11,7 +11,7 @@
 namespace {
 
 constexpr DrivingInput kStopped{.brake = 1, .handbrake = 1};
-constexpr float kFastest = 110;   ///< m/s; no run of speed arrows takes it further.
+constexpr float kFastest = 110;    ///< m/s; no run of speed arrows takes it further.
 constexpr float kLockDegrees = 30; ///< As the front wheels are drawn.
 
 } // namespace

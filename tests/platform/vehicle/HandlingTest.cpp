@@ -94,7 +94,8 @@ TEST_F(HandlingTest, OneLevelOfEachUpgradeIsMeasurablyBetter) {
     const Case cases[] = {
         {"speed", &VehicleController::maxSpeed, 1.25f, 125,
          [&] { return Hold(kFullThrottle, 1), -car->Speed(); }},
-        {"acceleration", &VehicleController::maxEngineTorque, 10, 0, [&] { return SecondsTo(100); }},
+        {"acceleration", &VehicleController::maxEngineTorque, 10, 0,
+         [&] { return SecondsTo(100); }},
         {"stability", &VehicleController::stabilityStrength, 0.05f, 60,
          [&] { return TurnRight(hardRight); }},
         {"traction", &VehicleController::tractionStrength, 0.05f, 60,
@@ -115,7 +116,8 @@ TEST_F(HandlingTest, JumpsEndOnTheWheelsWithoutCountingAsCrashes) {
     struct Case {
         float kmh, rampDegrees, yaw;
     };
-    for (const Case jump : {Case{60, 15, 0}, {100, 25, 0}, {120, 20, 12}, {200, 15, -8}, {270, 12, 0}}) {
+    for (const Case jump :
+         {Case{60, 15, 0}, {100, 25, 0}, {120, 20, 12}, {200, 15, -8}, {270, 12, 0}}) {
         SCOPED_TRACE(testing::Message() << jump.kmh << " km/h up " << jump.rampDegrees);
         Restart(jump.kmh, {}, {0, jump.yaw, 0});
         AddRamp(10, jump.rampDegrees, 12);
