@@ -58,10 +58,13 @@ void SetLocalScale(RectTransform& rect, float scale);
 void SetLocalScale(RectTransform& rect, Vec3 scale);
 
 using Done = std::function<void()>;
-void DOLocalScaleX(RectTransform& rect, float end, float duration, Done done = {}, Ease ease = Ease::OutQuad);
-void DOLocalScaleY(RectTransform& rect, float end, float duration, Done done = {}, Ease ease = Ease::OutQuad);
+void DOLocalScaleX(RectTransform& rect, float end, float duration, Done done = {},
+                   Ease ease = Ease::OutQuad);
+void DOLocalScaleY(RectTransform& rect, float end, float duration, Done done = {},
+                   Ease ease = Ease::OutQuad);
 /// Scales x and y, and keeps z.
-void DOLocalScale(RectTransform& rect, float end, float duration, Done done = {}, Ease ease = Ease::OutQuad);
+void DOLocalScale(RectTransform& rect, float end, float duration, Done done = {},
+                  Ease ease = Ease::OutQuad);
 
 std::vector<Ref<Transform>> GetChilds(const Transform& t);
 /// Both remove every child, last first.
@@ -74,8 +77,14 @@ void SetLayer(Transform& t, int layer);
 
 namespace VectorExtend {
 
-inline Vec3 Multi(Vec3 a, Vec3 b) { return a * b; }
-inline Vec3 Multi(Vec3 a, float x, float y, float z) { return a * Vec3(x, y, z); }
-inline Vec2 Multi(Vec2 a, Vec2 b) { return a * b; }
+inline Vec3 Multi(Vec3 a, Vec3 b) {
+    return a * b;
+}
+inline Vec3 Multi(Vec3 a, float x, float y, float z) {
+    return a * Vec3(x, y, z);
+}
+inline Vec2 Multi(Vec2 a, Vec2 b) {
+    return a * b;
+}
 
 } // namespace VectorExtend
