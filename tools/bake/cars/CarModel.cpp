@@ -1,16 +1,20 @@
 #include "bake/cars/CarModel.h"
 
 #include "bake/cars/Body.h"
+#include "bake/cars/EffectMeshes.h"
 #include "bake/cars/Fittings.h"
 #include "bake/cars/Marks.h"
 #include "bake/cars/WheelParts.h"
-#include "bake/common/Shapes.h"
 
 namespace bake {
 namespace {
 
 constexpr float kPaintGloss = 0.85f;
+constexpr float kContactShadowDistance = 70;
 constexpr float kTrafficWheelDistance = 160; ///< Beyond it a wheel is a few pixels.
+
+const Extras kCastsNoShadow{{"castShadow", false}};
+const Extras kSwitchedLight{{"runTimeOnly", true}, {"castShadow", false}};
 
 Coachwork BuildCoachwork(const BodySurface& surface, const Workshop& workshop, Detail detail) {
     Coachwork car;
@@ -28,19 +32,6 @@ Coachwork BuildCoachwork(const BodySurface& surface, const Workshop& workshop, D
         }
     }
     return car;
-}
-
-/// A halo that faces backwards and fades to nothing at its edge.
-Mesh Glow(Vec2 radius, Color color) {
-    constexpr int kSides = 10;
-    const auto edge = [&](int side) {
-        const float angle = glm::two_pi<float>() * side / kSides;
-        return Vertex{{Vec2(std::sin(angle), std::cos(angle)) * radius, 0}, -kForward, {}, kClear};
-    };
-    Mesh mesh;
-    for (int side = 0; side < kSides; ++side)
-        mesh.Triangle({{}, -kForward, {}, color}, edge(side), edge(side + 1));
-    return mesh;
 }
 
 /// What player cars and traffic have in common, and the change from shape to model coordinates.
@@ -62,15 +53,18 @@ public:
                                                .gloss = kPaintGloss,
                                                .doubleSided = true,
                                                .extras = {{"decal", true}}});
-        AddPanel({.name = "body", .extras = Measurements()}, m_car.body, m_origin, paint);
+        AddShadows(
+            AddPanel({.name = "body", .extras = Measurements()}, m_car.body, m_origin, paint));
         for (const auto& [name, panel] : {std::pair{"front_bumper", &m_car.frontBumper},
                                           {"rear_bumper", &m_car.rearBumper},
                                           {"bonnet", &m_car.bonnet}})
-            AddPanel({.name = name}, *panel, panel->paint.GetBounds().Centre(), paint);
+            AddPanel({.name = name, .extras = kCastsNoShadow}, *panel,
+                     panel->paint.GetBounds().Centre(), paint);
 
         const int glass = m_model.AddMaterial(
             {.name = "glass", .color = Rgb(0x16222f, 0.8f), .gloss = 1, .alpha = Alpha::Blend});
-        m_model.AddNode({.name = "glass"}, m_car.glass.Move(-m_origin), glass);
+        m_model.AddNode({.name = "glass", .extras = kCastsNoShadow}, m_car.glass.Move(-m_origin),
+                        glass);
         AddBrakeLight();
         for (size_t i = 0; i < m_car.exhausts.size(); ++i)
             m_model.AddNode(
@@ -95,7 +89,9 @@ public:
         const int mesh = m_model.AddMesh("body", {{body.SetUv({}).Move(-m_origin), m_trim},
                                                   {lamps.SetUv({}).Move(-m_origin), m_lamps}});
         const int node = m_model.AddNode({.name = "body", .mesh = mesh, .extras = measurements});
+        AddShadows(node);
         AddBeacons(node);
+        AddBrakeLight();
         const int wheel = m_model.AddMesh("wheel", PlainWheelMesh(), m_trim);
         for (const Node& hub : AddHubs())
             m_model.AddNode({.name = "tire",
@@ -117,12 +113,26 @@ private:
                 {"hullMax", Vec3(m_shape.halfWidth, top, m_shape.length) - m_origin}};
     }
 
-    void AddPanel(Node node, Panel& panel, Vec3 pivot, int paint) {
+    int AddPanel(Node node, Panel& panel, Vec3 pivot, int paint) {
         node.position = pivot - m_origin;
         node.mesh = m_model.AddMesh(node.name, {{panel.paint.Move(-pivot), paint},
                                                 {panel.trim.Move(-pivot), m_trim},
                                                 {panel.lamps.Move(-pivot), m_lamps}});
-        m_model.AddNode(std::move(node));
+        return m_model.AddNode(std::move(node));
+    }
+
+    void AddShadows(int body) {
+        m_model.AddNode({.name = "silhouette",
+                         .parent = body,
+                         .extras = {{"shadowProxy", true}, {"runTimeOnly", true}}},
+                        Silhouette(m_surface).Move(-m_origin), m_trim);
+        const int shade = m_model.AddMaterial(
+            {.name = "shade", .alpha = Alpha::Blend, .extras = {{"unlit", true}}});
+        m_model.AddNode({.name = "contact_shadow",
+                         .extras = {{"runTimeOnly", true},
+                                    {"castShadow", false},
+                                    {"drawDistance", kContactShadowDistance}}},
+                        ContactShade(m_shape).Move(-m_origin), shade);
     }
 
     void AddBrakeLight() {
@@ -132,9 +142,7 @@ private:
         const int mesh = m_model.AddMesh(
             "brake_light", {{m_car.brakeLamps.Paint(Rgb(0xff6450)).Move(-m_origin), m_lamps},
                             {glows.Move(-m_origin), m_glow}});
-        m_model.AddNode({.name = "brake_light",
-                         .mesh = mesh,
-                         .extras = {{"startsOff", true}, {"castShadow", false}}});
+        m_model.AddNode({.name = "brake_light", .mesh = mesh, .extras = kSwitchedLight});
     }
 
     void AddBeacons(int body) {
@@ -146,14 +154,14 @@ private:
             m_model.AddNode({.name = fmt::format("beacon_{}", i),
                              .parent = body,
                              .position = beacon.position - m_origin,
-                             .extras = {{"startsOff", true}, {"castShadow", false}}},
+                             .extras = kSwitchedLight},
                             star, m_glow);
         }
     }
 
     /// Adds a node at each hub, and gives the node that a unit wheel part takes below it.
     std::vector<Node> AddHubs() {
-        const int wheels = m_model.AddNode({.name = "wheels", .extras = {{"castShadow", false}}});
+        const int wheels = m_model.AddNode({.name = "wheels", .extras = kCastsNoShadow});
         const float x = m_shape.halfWidth + m_shape.flare - m_shape.wheelWidth / 2 - 0.005f;
         const Vec3 scale(m_shape.wheelWidth / kUnitWheelWidth, Vec2(m_shape.wheelRadius));
         std::vector<Node> parts;

@@ -17,7 +17,7 @@ std::vector<Item> Gather(const Model& model) {
     std::vector<Item> items;
     for (size_t i = 0; i < model.Nodes().size(); ++i) {
         const Node& node = model.Nodes()[i];
-        if (node.mesh == kNone || node.extras.contains("startsOff"))
+        if (node.mesh == kNone || node.extras.contains("runTimeOnly"))
             continue;
         for (const Primitive& primitive : model.Meshes()[node.mesh].primitives) {
             Item item{primitive.mesh, &model.Materials().at(primitive.material)};

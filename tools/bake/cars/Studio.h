@@ -15,7 +15,7 @@ struct Shot {
 };
 
 /// Draws a model in soft studio light on a clear background, framed to fill the picture. Nodes
-/// whose extras say `startsOff` are left out. It needs no graphics device.
+/// whose extras say `runTimeOnly` are left out. It needs no graphics device.
 Picture Photograph(const Model& model, const Shot& shot);
 
 } // namespace bake

@@ -1,4 +1,5 @@
 #include "bake/cars/CarModel.h"
+#include "bake/cars/EffectMeshes.h"
 #include "bake/cars/Studio.h"
 #include "bake/cars/WheelParts.h"
 #include "bake/common/Baker.h"
@@ -29,6 +30,8 @@ public:
         QueueEach(m_workshop.wheels["rims"], &CarBaker::BakeRimPicture);
         QueueEach(m_workshop.wheels["discs"], &CarBaker::BakeDiscPicture);
         m_jobs.push_back([this] { BakeWheelParts(); });
+        m_jobs.push_back(
+            [this] { DirectionArrowModel().Write(m_assets / "cars/direction_arrow.glb"); });
         QueueSkins(fleet["skinModel"]);
         InParallel(m_jobs.size(), [this](size_t job) { m_jobs[job](); });
     }
