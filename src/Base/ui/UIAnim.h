@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/tween/Ease.h"
@@ -53,7 +54,7 @@ public:
 
     /// Refused, with a warning, unless the panel is hidden and none of its kind is appearing.
     void Show(Action actionOnShowStart = {}, Action actionOnShowCompleted = {},
-              Action actionOnHideCompleted = {});
+              Action onHidden = {});
     /// Its controls stop answering at once, so a second tap cannot repeat what the first did.
     void Hide(Action onCompleted = {}, bool force = false);
     void SetShow() { Show(); }
@@ -67,10 +68,11 @@ public:
 
 private:
     RectTransform& Panel();
-    bool JoinNavigation();
-    void FinishAnimation();
-    Tween Animate(float alpha, MovePosition position, bool toRest, float seconds);
-    void CollectChildren();
+    /// The list of its kind of panel; null when it takes no part in navigation.
+    std::vector<Ref<UIAnim>>* Peers() const;
+    /// Finishes the running animation, then fades to `alpha` or slides to `position`.
+    Tween Animate(float alpha, Vec2 position, float seconds);
+    const std::vector<Ref<UIAnim>>& Childs();
 
     UIAnimStatus _status = UIAnimStatus::IsHide;
     Ref<RectTransform> rectTransform;

@@ -25,8 +25,8 @@ public:
 class CanvasScaler : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};
-    /// 0 keeps the reference width and 1 the reference height. With none, the canvas grows along
-    /// one axis and is never smaller than the reference.
+    /// 0 keeps the reference width and 1 the reference height. With none, and in an upright window,
+    /// the canvas grows along one axis and is never smaller than the reference.
     std::optional<float> matchWidthOrHeight;
 
     float ScaleFor(Vec2 screenSize) const;

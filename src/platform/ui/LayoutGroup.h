@@ -24,7 +24,7 @@ public:
     /// Places the children even when nothing has changed.
     void Arrange();
 
-    void OnEnable() override { m_arrangedFor.clear(); }
+    void OnEnable() override { m_stale = true; }
     void ApplyLayout() override;
 
 protected:
@@ -51,6 +51,8 @@ private:
 
     std::vector<Item> m_arrangedFor;
     Vec2 m_arrangedSize{0};
+    Vec2 m_blockSize{0};
+    bool m_stale = true;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

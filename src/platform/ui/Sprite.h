@@ -13,6 +13,9 @@ struct Sprite {
     /// Any baked picture. Those under "ui/" have the size and border of their drawing.
     static std::shared_ptr<Sprite> Load(const std::string& path);
 
+    /// As `Load(path)->size`, but a drawing of the theme is not decoded for it.
+    static Vec2 NativeSize(const std::string& path);
+
     float AspectRatio() const { return size.x / size.y; }
 
     std::string name;

@@ -30,6 +30,8 @@ public:
     void Step(Phase phase) override;
 
 private:
+    void HandleInput();
+
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Ref<EventSystem>> m_eventSystems;
     std::unique_ptr<TouchRouter> m_touches;

@@ -11,7 +11,8 @@ namespace ui {
 /// and navy are neutral, and grey is off.
 enum class Hue { Green, Yellow, Orange, Red, Blue, Purple, Navy, Grey };
 
-inline const Color kInk = Rgb(0x14214d); ///< Outlines, and text on light cards.
+inline constexpr unsigned kInkHex = 0x14214d;
+inline const Color kInk = Rgb(kInkHex); ///< Outlines, and text on light cards.
 inline const Color kGold = Rgb(0xffd93b);
 inline const Color kLime = Rgb(0x9bef4a);
 inline const Color kCoral = Rgb(0xff6a5c);
