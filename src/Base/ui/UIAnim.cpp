@@ -46,7 +46,9 @@ void UIAnim::Start() {
 
 void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action onHidden) {
     std::vector<Ref<UIAnim>>* peers = Peers();
-    const auto isAppearing = [](const Ref<UIAnim>& peer) { return peer && peer->_status == UIAnimStatus::IsShowing; };
+    const auto isAppearing = [](const Ref<UIAnim>& peer) {
+        return peer && peer->_status == UIAnimStatus::IsShowing;
+    };
     if (_status != UIAnimStatus::IsHide || (peers && std::ranges::any_of(*peers, isAppearing))) {
         Log::Warning("{} Show {}", gameObject().name, kStatusNames[static_cast<int>(_status)]);
         return;
@@ -69,10 +71,11 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
     Animate(1, Vec2(0), timeAnimationIn)
         .SetDelay(timeDelayIn)
         .SetEase(easeIn)
-        .OnStart(this, [this, actionOnShowStart] {
-            Call(actionOnShowStart);
-            onShowStart.Raise();
-        })
+        .OnStart(this,
+                 [this, actionOnShowStart] {
+                     Call(actionOnShowStart);
+                     onShowStart.Raise();
+                 })
         .OnComplete(this, [this, actionOnShowCompleted] {
             ShowChilds();
             SetStatus(UIAnimStatus::IsShow);

@@ -20,7 +20,8 @@ Vec2 UIAnimManager::GetPosBy(const RectTransform& rect, MovePosition position) {
     case MovePosition::BottomScreenEdge: return {0, -offset.y};
     case MovePosition::LeftScreenEdge: return {-offset.x, 0};
     }
-    Log::Warning("[UIAnimaion] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
+    Log::Warning(
+        "[UIAnimaion] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
     return Vec2(0);
 }
 

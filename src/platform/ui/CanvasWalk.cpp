@@ -10,7 +10,8 @@ namespace {
 
 void ApplyLook(const Control& control, PlacedRect& placed) {
     const float scale = control.LookScale();
-    placed.toScreen = placed.toScreen * Affine{glm::mat2(scale), placed.rect.Center() * (1 - scale)};
+    placed.toScreen =
+        placed.toScreen * Affine{glm::mat2(scale), placed.rect.Center() * (1 - scale)};
     placed.tint *= Color(Vec3(control.LookBrightness()), 1);
 }
 
@@ -33,7 +34,8 @@ void Walk(PlacedRect placed, WalkFor purpose, const std::function<void(const Pla
     if (roles.mask && roles.mask->IsEnabled())
         placed.clip = placed.VisibleRect();
     for (const auto& object : placed.rectTransform->gameObject().Children()) {
-        auto* child = object->IsActiveInHierarchy() ? object->GetComponent<RectTransform>() : nullptr;
+        auto* child =
+            object->IsActiveInHierarchy() ? object->GetComponent<RectTransform>() : nullptr;
         if (!child || child->roles().canvas)
             continue;
         PlacedRect inner = placed;

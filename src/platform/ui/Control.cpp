@@ -25,12 +25,14 @@ bool Control::CanReact() const {
 }
 
 float Control::LookBrightness() const {
-    return !interactable && dimWhenDisabled ? kDisabledBrightness : glm::mix(1.0f, kPressedBrightness, m_sunk);
+    return !interactable && dimWhenDisabled ? kDisabledBrightness
+                                            : glm::mix(1.0f, kPressedBrightness, m_sunk);
 }
 
 void Control::Update() {
     const bool down = IsPressed() && CanReact();
-    m_sunk = MoveTowards(m_sunk, down, Time::RealDelta() / (down ? kPressSeconds : kReleaseSeconds));
+    m_sunk =
+        MoveTowards(m_sunk, down, Time::RealDelta() / (down ? kPressSeconds : kReleaseSeconds));
 }
 
 void Control::OnPointerDown(const PointerEvent&) {

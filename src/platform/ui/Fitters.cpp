@@ -23,8 +23,10 @@ void AspectRatioFitter::ApplyLayout() {
     const bool followsParent = mode == Mode::FitInParent || mode == Mode::EnvelopeParent;
     const Vec2 room = followsParent ? rect.Parent()->Size() : rect.Size();
     const bool roomIsWider = room.x > room.y * aspectRatio;
-    const bool keepsHeight = followsParent ? roomIsWider == (mode == Mode::FitInParent) : mode == Mode::HeightControlsWidth;
-    rect.SetSize(keepsHeight ? Vec2(room.y * aspectRatio, room.y) : Vec2(room.x, room.x / aspectRatio));
+    const bool keepsHeight = followsParent ? roomIsWider == (mode == Mode::FitInParent)
+                                           : mode == Mode::HeightControlsWidth;
+    rect.SetSize(keepsHeight ? Vec2(room.y * aspectRatio, room.y)
+                             : Vec2(room.x, room.x / aspectRatio));
 }
 
 void SafeArea::ApplyLayout() {

@@ -46,7 +46,8 @@ void PaintRadial(const Brush& brush, float from, float to) {
     };
     const Painter::Corner center = brush.CornerAt(Vec2(0.5f), Vec2(0.5f));
     for (float wedge = glm::floor(from / kWedge) * kWedge; wedge < to; wedge += kWedge)
-        brush.painter.Quad(brush.region, {center, rim(glm::max(wedge, from)), rim(glm::min(wedge + kWedge, to)), center});
+        brush.painter.Quad(brush.region, {center, rim(glm::max(wedge, from)),
+                                          rim(glm::min(wedge + kWedge, to)), center});
 }
 
 void PaintSliced(const Brush& brush, const Sprite& sprite, float borderScale) {
@@ -55,7 +56,8 @@ void PaintSliced(const Brush& brush, const Sprite& sprite, float borderScale) {
     const Vec2 room = brush.rect.Size() / glm::max(border.Total(), 1e-3f);
     const Vec2 scale = glm::min(borderScale, glm::min(room.x, room.y)) / brush.rect.Size();
     const Vec2 places[] = {Vec2(0), border.Min() * scale, 1.0f - border.Max() * scale, Vec2(1)};
-    const Vec2 sources[] = {Vec2(0), border.Min() / sprite.size, 1.0f - border.Max() / sprite.size, Vec2(1)};
+    const Vec2 sources[] = {Vec2(0), border.Min() / sprite.size, 1.0f - border.Max() / sprite.size,
+                            Vec2(1)};
     const auto cell = [](const Vec2* cuts, int x, int y) {
         return Rect{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
     };

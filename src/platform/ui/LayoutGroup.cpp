@@ -15,7 +15,9 @@ void RebuildLayout(RectTransform& root) {
 std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
     std::vector<Item> items;
     for (const auto& child : gameObject().Children()) {
-        auto* rect = child->IsActiveSelf() && !child->IsDoomed() ? child->GetComponent<RectTransform>() : nullptr;
+        auto* rect = child->IsActiveSelf() && !child->IsDoomed()
+                         ? child->GetComponent<RectTransform>()
+                         : nullptr;
         if (rect && !rect->ignoreLayout)
             items.push_back({rect, rect->Size()});
     }
@@ -47,7 +49,8 @@ void LayoutGroup::Arrange() {
     m_blockSize = block.size;
 
     const Vec2 spare = m_arrangedSize - padding.Total() - block.size;
-    const Vec2 origin = Vec2(padding.left, padding.top) + spare * Vec2(alignment.x, 1 - alignment.y);
+    const Vec2 origin =
+        Vec2(padding.left, padding.top) + spare * Vec2(alignment.x, 1 - alignment.y);
     for (size_t i = 0; i < block.corners.size(); ++i) {
         RectTransform& child = *m_arrangedFor[i].rect;
         const Vec2 size = m_arrangedFor[i].size;
@@ -62,9 +65,9 @@ LayoutGroup::Block LayoutGroup::PackInLine(const std::vector<Vec2>& sizes, int a
     const int across = 1 - axis;
     const float share = across == 0 ? alignment.x : 1 - alignment.y;
     Block block;
-    for (const Vec2 size : sizes)
+    for (const Vec2& size : sizes)
         block.size[across] = glm::max(block.size[across], size[across]);
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         Vec2& corner = block.corners.emplace_back();
         corner[axis] = block.size[axis];
         corner[across] = (block.size[across] - size[across]) * share;
@@ -76,13 +79,14 @@ LayoutGroup::Block LayoutGroup::PackInLine(const std::vector<Vec2>& sizes, int a
 
 LayoutGroup::Block GridLayoutGroup::Pack(const std::vector<Vec2>& sizes) const {
     Vec2 cell{0};
-    for (const Vec2 size : sizes)
+    for (const Vec2& size : sizes)
         cell = glm::max(cell, size);
 
     const size_t perLine = glm::max(rows > 0 ? rows : columns, 1);
     Block block;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        const Vec2 place = rows > 0 ? Vec2(i / perLine, i % perLine) : Vec2(i % perLine, i / perLine);
+        const Vec2 place =
+            rows > 0 ? Vec2(i / perLine, i % perLine) : Vec2(i % perLine, i / perLine);
         const Vec2 corner = place * (cell + spacing);
         block.corners.push_back(corner + (cell - sizes[i]) / 2.0f);
         block.size = glm::max(block.size, corner + cell);

@@ -20,7 +20,8 @@ Rect ScrollRect::Travel() const {
     const Rect held = content->ToParent(view).Bounds(content->LocalRect());
     // Content smaller than the view rests where its pivot puts it.
     const Vec2 spare = glm::max(view.Size() - held.Size(), 0.0f);
-    const Rect padded{held.min - spare * content->pivot, held.max + spare * (1.0f - content->pivot)};
+    const Rect padded{held.min - spare * content->pivot,
+                      held.max + spare * (1.0f - content->pivot)};
     const Vec2 least = content->anchoredPosition + view.max - padded.max;
     return {least, least + glm::max(held.Size() - view.Size(), 0.0f)};
 }
@@ -48,7 +49,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 void ScrollRect::ScrollTo(const RectTransform& item) {
     RebuildLayout(*content);
     const RectTransform& view = rectTransform();
-    const Vec2 wanted = content->anchoredPosition + view.LocalRect().Center() - view.ScreenToLocal(item.ScreenRect().Center());
+    const Vec2 wanted = content->anchoredPosition + view.LocalRect().Center() -
+                        view.ScreenToLocal(item.ScreenRect().Center());
     Place(wanted - Overshoot(wanted));
     m_velocity = Vec2(0);
 }
@@ -59,7 +61,8 @@ void ScrollRect::LateUpdate() {
         return;
     const Vec2 position = content->anchoredPosition;
     if (m_finger != kNoFinger) {
-        m_velocity = glm::mix(m_velocity, (position - m_lastPosition) / seconds, Damping(kVelocityRate, seconds));
+        m_velocity = glm::mix(m_velocity, (position - m_lastPosition) / seconds,
+                              Damping(kVelocityRate, seconds));
         m_lastPosition = position;
         return;
     }
@@ -69,7 +72,8 @@ void ScrollRect::LateUpdate() {
     m_velocity *= 1 - Damping(pastEnd ? kBrakeRate : kFrictionRate, seconds);
     if (glm::length(m_velocity) < kRestSpeed)
         m_velocity = Vec2(0);
-    Place(position + m_velocity * seconds - overshoot * (pastEnd ? Damping(kSpringRate, seconds) : 1));
+    Place(position + m_velocity * seconds -
+          overshoot * (pastEnd ? Damping(kSpringRate, seconds) : 1));
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
@@ -83,7 +87,8 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (event.finger != m_finger || !content)
         return;
     const RectTransform& view = rectTransform();
-    m_dragged += view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta);
+    m_dragged +=
+        view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta);
     const Vec2 overshoot = Overshoot(m_dragged);
     Place(m_dragged - overshoot + overshoot / (2.0f + glm::abs(overshoot) / kMostStretch));
 }

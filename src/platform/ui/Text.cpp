@@ -9,7 +9,8 @@ namespace {
 constexpr float kEndless = 1e5f;
 
 /// Draws the glyph `swell` ems fatter than it is, on no more of its field than that needs.
-void PaintGlyph(Painter& painter, const TextLayout::Piece& piece, Vec2 origin, float swell, Color color) {
+void PaintGlyph(Painter& painter, const TextLayout::Piece& piece, Vec2 origin, float swell,
+                Color color) {
     constexpr float kReach = FontLibrary::kReach;
     const Glyph& glyph = *piece.glyph;
     const float pixelsPerEm = glm::max(piece.size * painter.PixelsPerUnit(), 1.0f);
@@ -18,7 +19,8 @@ void PaintGlyph(Painter& painter, const TextLayout::Piece& piece, Vec2 origin, f
     std::array<Painter::Corner, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 point = inked.PointAt(kUnitCorners[i]);
-        corners[i] = {origin + piece.placement(point), (point - glyph.bounds.min) / glyph.bounds.Size(), color};
+        corners[i] = {origin + piece.placement(point),
+                      (point - glyph.bounds.min) / glyph.bounds.Size(), color};
     }
     const float sharpness = 2 * kReach * pixelsPerEm;
     // The ramp must reach nothing by the end of the field, or tiny text would show its quads.
@@ -75,11 +77,13 @@ void Text::Paint(Painter& painter, const Rect& rect) {
 
     for (const auto& piece : pieces) {
         if (piece.glyph) {
-            PaintGlyph(painter, piece, rect.min, 0, piece.colored ? WithAlpha(piece.color, piece.color.a * color.a) : color);
+            PaintGlyph(painter, piece, rect.min, 0,
+                       piece.colored ? WithAlpha(piece.color, piece.color.a * color.a) : color);
         } else {
             const Rect bounds = piece.SpriteBounds();
-            painter.Picture(painter.RegionOf(*piece.sprite, bounds.Width() * piece.size / piece.sprite->size.x),
-                            bounds, WithAlpha(kWhite, color.a), Affine{.offset = rect.min} * piece.placement);
+            painter.Picture(
+                painter.RegionOf(*piece.sprite, bounds.Width() * piece.size / piece.sprite->size.x),
+                bounds, WithAlpha(kWhite, color.a), Affine{.offset = rect.min} * piece.placement);
         }
     }
 }

@@ -16,7 +16,8 @@ enum class To { Enabled, All };
 
 /// What ends a gesture goes to disabled components too, so that none is left held.
 template <class Handler>
-void Send(const Ref<GameObject>& object, void (Handler::*call)(const PointerEvent&), const PointerEvent& event, To to = To::Enabled) {
+void Send(const Ref<GameObject>& object, void (Handler::*call)(const PointerEvent&),
+          const PointerEvent& event, To to = To::Enabled) {
     // By index: a handler may add components.
     for (size_t i = 0; object && i < object->Components().size(); ++i) {
         Component& component = *object->Components()[i];
@@ -71,7 +72,8 @@ void TouchRouter::Press(const Touch& touch) {
     if (!hit)
         return;
     Finger& finger = m_fingers[touch.finger];
-    finger = {{touch.finger, touch.position, touch.position}, UIQuery::PressTarget(hit), DragTarget(hit)};
+    finger = {
+        {touch.finger, touch.position, touch.position}, UIQuery::PressTarget(hit), DragTarget(hit)};
     for (GameObject* object = hit; object; object = object->Parent())
         finger.entered.emplace_back(object);
 
@@ -88,9 +90,11 @@ void TouchRouter::Move(Finger& finger, Vec2 position) {
 
     if (!finger.dragging) {
         if (finger.pressed && finger.pressed != finger.dragged) {
-            if (glm::distance(position, event.pressPosition) < kDragThreshold * Service<Screen>().height)
+            if (glm::distance(position, event.pressPosition) <
+                kDragThreshold * Service<Screen>().height)
                 return;
-            Send(std::exchange(finger.pressed, nullptr), &PointerUpHandler::OnPointerUp, event, To::All);
+            Send(std::exchange(finger.pressed, nullptr), &PointerUpHandler::OnPointerUp, event,
+                 To::All);
         }
         finger.dragging = true;
         Send(finger.dragged, &DragHandler::OnBeginDrag, event);

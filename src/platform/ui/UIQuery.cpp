@@ -99,7 +99,9 @@ std::vector<Found> Tappables() {
         if (TakesPresses(*found.object) && (!control || control->CanReact()))
             tappables.push_back(found);
     });
-    std::erase_if(tappables, [](const Found& found) { return PressTarget(HitTest(found.center)) != found.object; });
+    std::erase_if(tappables, [](const Found& found) {
+        return PressTarget(HitTest(found.center)) != found.object;
+    });
     return tappables;
 }
 

@@ -24,7 +24,8 @@ void AddAlive(std::vector<Ref<T>>& list, T& added) {
 }
 
 bool IsOutOfSight(const PlacedRect& placed, const Graphic& graphic) {
-    return placed.VisibleRect().Grown(Vec2(kCullMargin)).IsEmpty() && !dynamic_cast<const UIParticles*>(&graphic);
+    return placed.VisibleRect().Grown(Vec2(kCullMargin)).IsEmpty() &&
+           !dynamic_cast<const UIParticles*>(&graphic);
 }
 
 } // namespace
@@ -43,12 +44,15 @@ void UISystem::Register(EventSystem& eventSystem) {
 std::vector<Ref<Canvas>> UISystem::Canvases() const {
     std::vector<Ref<Canvas>> shown = m_canvases;
     std::erase_if(shown, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsShown(); });
-    std::ranges::stable_sort(shown, {}, [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
+    std::ranges::stable_sort(shown, {},
+                             [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
     return shown;
 }
 
 bool UISystem::AcceptsInput() const {
-    return std::ranges::none_of(m_eventSystems, [](const Ref<EventSystem>& system) { return system && !system->IsEnabled(); });
+    return std::ranges::none_of(m_eventSystems, [](const Ref<EventSystem>& system) {
+        return system && !system->IsEnabled();
+    });
 }
 
 void UISystem::Step(Phase phase) {
@@ -79,7 +83,8 @@ const DrawList2D& UISystem::Paint() {
     Atlas& atlas = Service<Atlas>();
     WalkCanvases(WalkFor::Drawing, [&](const PlacedRect& placed) {
         Graphic* graphic = placed.rectTransform->roles().graphic.Get();
-        if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0 || IsOutOfSight(placed, *graphic))
+        if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0 ||
+            IsOutOfSight(placed, *graphic))
             return;
         Painter painter(m_drawList, atlas, placed.toScreen, placed.clip, placed.tint);
         Guarded("UI drawing", [&] { graphic->Paint(painter, placed.rect); });

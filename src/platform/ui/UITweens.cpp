@@ -9,7 +9,8 @@ namespace {
 /// `field` lies inside `target`, so it lasts for as long as the tween does.
 template <class T>
 Tween TweenField(Component& target, T& field, T end, float seconds) {
-    return Tween::To(target, [&field] { return field; }, [&field](T value) { field = value; }, end, seconds);
+    return Tween::To(
+        target, [&field] { return field; }, [&field](T value) { field = value; }, end, seconds);
 }
 
 } // namespace
@@ -31,7 +32,9 @@ Tween TweenFill(Image& image, float amount, float seconds) {
 }
 
 Tween TweenValue(Slider& slider, float value, float seconds) {
-    return Tween::To(slider, [&slider] { return slider.value(); }, [&slider](float now) { slider.SetValue(now); }, value, seconds);
+    return Tween::To(
+        slider, [&slider] { return slider.value(); },
+        [&slider](float now) { slider.SetValue(now); }, value, seconds);
 }
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds) {

@@ -22,13 +22,16 @@ public:
         for (const uint32_t index : {0, 1, 2, 0, 2, 3})
             m_indices.push_back(m_vertices.size() + index);
         m_runs.back().indexCount += 6;
-        for (const Vec2 corner : kUnitCorners)
-            m_vertices.push_back({Vec3(piece.placement(glyph.bounds.PointAt(corner)), 0) + offset, kForward,
-                                  glyph.region.uv.PointAt(corner), Pack(color)});
+        for (const Vec2& corner : kUnitCorners)
+            m_vertices.push_back({Vec3(piece.placement(glyph.bounds.PointAt(corner)), 0) + offset,
+                                  kForward, glyph.region.uv.PointAt(corner), Pack(color)});
     }
 
     void MoveInto(MeshRenderer& renderer) {
-        renderer.mesh = m_indices.empty() ? nullptr : std::make_shared<Mesh>(std::move(m_vertices), std::move(m_indices), std::move(m_runs));
+        renderer.mesh = m_indices.empty()
+                            ? nullptr
+                            : std::make_shared<Mesh>(std::move(m_vertices), std::move(m_indices),
+                                                     std::move(m_runs));
         renderer.materials = std::move(m_materials);
         renderer.castShadow = false;
     }

@@ -20,7 +20,8 @@ ui::Node Counter(ui::Node bar, const std::string& name, const std::string& art, 
 
 ui::Node CurrencyBar(ui::Node parent, bool showDistance) {
     const BuildScope building;
-    const ui::Node bar = ui::Row(parent, 20).Named("CurrencyBar").At(ui::kTopRight, -ui::kMargin, -24);
+    const ui::Node bar =
+        ui::Row(parent, 20).Named("CurrencyBar").At(ui::kTopRight, -ui::kMargin, -24);
     auto& currency = bar.Add<CurrencyManager>();
     currency.txtCoins = Counter(bar, "Coins", "coin", 280);
     currency.txtGem = Counter(bar, "Gems", "gem", 230);

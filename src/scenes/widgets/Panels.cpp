@@ -39,7 +39,8 @@ ui::Node FadingPanel(ui::Node parent, const std::string& name, NavigationType na
     return panel;
 }
 
-ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edge, NavigationType navigation) {
+ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edge,
+                      NavigationType navigation) {
     const ui::Node panel = ui::Group(parent, name);
     UIAnim& anim = panel.Add<UIAnim>();
     anim.navigation = navigation;
@@ -48,11 +49,13 @@ ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edg
     return panel;
 }
 
-Popup BuildPopup(ui::Node parent, const std::string& name, const std::string& title, float width, float height, ui::Hue hue) {
+Popup BuildPopup(ui::Node parent, const std::string& name, const std::string& title, float width,
+                 float height, ui::Hue hue) {
     const ui::Node root = FadingPanel(parent, name, NavigationType::Popup);
     ui::Dimmer(root);
     const ui::Node window = ui::Panel(root, width, height).Named("Window");
-    const ui::Node ribbon = ui::Ribbon(window, title, glm::min(width - 170, 860.0f), hue).CenterAt(ui::kTop, 0, -8);
+    const ui::Node ribbon =
+        ui::Ribbon(window, title, glm::min(width - 170, 860.0f), hue).CenterAt(ui::kTop, 0, -8);
     SpringUpOnShow(root.Get<UIAnim>(), window.Object().transform());
     return {root, window, ribbon};
 }

@@ -31,7 +31,8 @@ void ColliderDetector::Awake() {
 void ColliderDetector::FixedUpdate() {
     const Input& input = Service<Input>();
     if (input.AnyTouch(TouchPhase::Began)) {
-        const auto hit = Physics::Raycast(transform().Position(), transform().Forward(), Physics::kNoLimit, layerMask);
+        const auto hit = Physics::Raycast(transform().Position(), transform().Forward(),
+                                          Physics::kNoLimit, layerMask);
         if (hit) {
             Log::Info("RaycastHit3D:{}", hit->gameObject->name);
             const Color green{0, 1, 0, 1};

@@ -18,7 +18,8 @@ void HideUIListener::Apply(bool isOn) {
             object->SetActive(!isOn);
     if (!autoAlphaWithCanvasGroup)
         return;
-    canvasGroup = isOn ? &gameObject().GetOrAddComponent<CanvasGroup>() : gameObject().GetComponent<CanvasGroup>();
+    canvasGroup = isOn ? &gameObject().GetOrAddComponent<CanvasGroup>()
+                       : gameObject().GetComponent<CanvasGroup>();
     if (canvasGroup)
         canvasGroup->alpha = isOn ? 0 : 1;
 }

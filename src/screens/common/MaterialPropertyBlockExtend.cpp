@@ -2,7 +2,8 @@
 
 #include "platform/graphics/MeshRenderer.h"
 
-Tween MaterialPropertyBlockExtend::DOColorBlock(MeshRenderer& target, const std::string& colorName, Color fromColor, Color toColor, float duration) {
+Tween MaterialPropertyBlockExtend::DOColorBlock(MeshRenderer& target, const std::string& colorName,
+                                                Color fromColor, Color toColor, float duration) {
     return Tween::Run(target, duration, [=, &target](float t) {
         target.propertyBlock.SetColor(colorName, glm::mix(fromColor, toColor, t));
     });

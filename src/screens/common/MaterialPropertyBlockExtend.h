@@ -11,6 +11,7 @@ namespace MaterialPropertyBlockExtend {
 
 /// Animates one colour of a renderer through its property block, so that the materials it shares
 /// stay as they are. The tween belongs to the renderer.
-Tween DOColorBlock(MeshRenderer& target, const std::string& colorName, Color fromColor, Color toColor, float duration);
+Tween DOColorBlock(MeshRenderer& target, const std::string& colorName, Color fromColor,
+                   Color toColor, float duration);
 
 } // namespace MaterialPropertyBlockExtend

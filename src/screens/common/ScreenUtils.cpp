@@ -37,7 +37,10 @@ bool Same(Vec2 a, Vec2 b) {
 void ScreenUtils::FillDefaults() {
     if (!deviceScreenRatioScales.empty())
         return;
-    deviceScreenRatioScales = {{"12:9", {12, 9}, 0}, {"15:9", {15, 9}, 0.4f}, {"18:9", {18, 9}, 0.6f}, {"21:9", {21, 9}, 0.8f}};
+    deviceScreenRatioScales = {{"12:9", {12, 9}, 0},
+                               {"15:9", {15, 9}, 0.4f},
+                               {"18:9", {18, 9}, 0.6f},
+                               {"21:9", {21, 9}, 0.8f}};
     canvasScaler = gameObject().GetComponent<CanvasScaler>();
 }
 
@@ -59,7 +62,8 @@ void ScreenUtils::LateUpdate() {
 void ScreenUtils::UpdateUIScreenRect() {
     const Screen& screen = Service<Screen>();
     const Vec2 size = uiRect.Size();
-    const Vec2 ratio = screen.Size() / static_cast<float>(glm::max(Factor(screen.width, screen.height), 1));
+    const Vec2 ratio =
+        screen.Size() / static_cast<float>(glm::max(Factor(screen.width, screen.height), 1));
     const bool landscape = size.x > size.y;
     currentOrientation = landscape ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
     uiScreenRect = {size, uiRect.min, landscape ? ratio : Vec2(ratio.y, ratio.x)};
@@ -82,7 +86,8 @@ void ScreenUtils::ApplyMatch() {
     const auto& rows = deviceScreenRatioScales;
     if (rows.empty() || !canvasScaler)
         return;
-    const auto row = std::ranges::find_if(rows, [this](const auto& candidate) { return candidate.ratioScale() < screenRatio; });
+    const auto row = std::ranges::find_if(
+        rows, [this](const auto& candidate) { return candidate.ratioScale() < screenRatio; });
     canvasScaler->matchWidthOrHeight = (row == rows.end() ? rows.front() : *row).scale;
 }
 

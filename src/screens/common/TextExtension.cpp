@@ -36,14 +36,17 @@ int DecimalsOf(const std::string& format) {
 } // namespace
 
 void DONumber(Ref<Text> target, double startValue, double endValue, Action actionOnDone) {
-    DONumber(target, startValue, endValue, kCountSeconds, "#0", std::move(actionOnDone), Clock::Game);
+    DONumber(target, startValue, endValue, kCountSeconds, "#0", std::move(actionOnDone),
+             Clock::Game);
 }
 
-void DONumber(Ref<Text> target, double startValue, double endValue, const std::string& format, Action actionOnDone) {
+void DONumber(Ref<Text> target, double startValue, double endValue, const std::string& format,
+              Action actionOnDone) {
     DONumber(target, startValue, endValue, kCountSeconds, format, std::move(actionOnDone));
 }
 
-void DONumber(Ref<Text> target, double startValue, double endValue, float duration, const std::string& format, Action actionOnDone, Clock clock) {
+void DONumber(Ref<Text> target, double startValue, double endValue, float duration,
+              const std::string& format, Action actionOnDone, Clock clock) {
     if (!target)
         return;
     // Finishing the count starts the swell, and finishing the swell starts the settling.
@@ -52,7 +55,9 @@ void DONumber(Ref<Text> target, double startValue, double endValue, float durati
     Tween::KillAll(target->transform(), true);
 
     const bool realTime = clock == Clock::Real;
-    Tween::Run(target, duration, [=](float t) { target->SetText(FormatNumber(std::lerp(startValue, endValue, t), format)); })
+    Tween::Run(
+        target, duration,
+        [=](float t) { target->SetText(FormatNumber(std::lerp(startValue, endValue, t), format)); })
         .SetRealTime(realTime)
         .OnComplete(target, [=] { Punch(target, realTime, actionOnDone); });
 }

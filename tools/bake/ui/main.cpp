@@ -48,7 +48,8 @@ Drawing ReadDrawing(const fs::path& file) {
     return drawing;
 }
 
-Drawing Recolored(Drawing drawing, const std::string& colorName, const Content& from, const Content& to) {
+Drawing Recolored(Drawing drawing, const std::string& colorName, const Content& from,
+                  const Content& to) {
     drawing.name.replace(drawing.name.rfind(kColorSuffix), kColorSuffix.size(), colorName);
     const std::vector<Content> oldColors = from.Items();
     const std::vector<Content> newColors = to.Items();
@@ -87,9 +88,11 @@ void BakeSprites(const bake::Folders& folders) {
 
     std::vector<std::string> entries;
     for (const auto& [name, svg, size, border, scale] : drawings)
-        entries.push_back(fmt::format(R"("ui/{}": {{"size": [{}, {}], "borderMin": [{}, {}], "borderMax": [{}, {}]}})",
-                                      name, size.x, size.y, border.x, border.y, border.z, border.w));
-    bake::WriteFile(folders.assets / "ui/sprites.json", fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n")));
+        entries.push_back(fmt::format(
+            R"("ui/{}": {{"size": [{}, {}], "borderMin": [{}, {}], "borderMax": [{}, {}]}})", name,
+            size.x, size.y, border.x, border.y, border.z, border.w));
+    bake::WriteFile(folders.assets / "ui/sprites.json",
+                    fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n")));
 }
 
 void InstallFonts(const bake::Folders& folders) {

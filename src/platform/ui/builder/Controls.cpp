@@ -8,7 +8,8 @@ namespace {
 constexpr float kIconButtonSide = 112;
 constexpr float kKnobSide = 80;
 
-Node Pressable(Node parent, const std::string& name, const std::string& family, Hue hue, Vec2 size) {
+Node Pressable(Node parent, const std::string& name, const std::string& family, Hue hue,
+               Vec2 size) {
     const Node node = Surface(parent, Art(family, hue), size.x, size.y).Named(name);
     node.AsButton().disabledSprite = Art(family, Hue::Grey);
     return node;
@@ -25,7 +26,8 @@ Node WithCenteredIcon(Node button, const std::string& icon) {
 } // namespace
 
 Node TextButton(Node parent, const std::string& caption, Hue hue) {
-    const Node button = Pressable(parent, caption.empty() ? "Button" : caption, "button", hue, {380, 120});
+    const Node button =
+        Pressable(parent, caption.empty() ? "Button" : caption, "button", hue, {380, 120});
     Label(button, caption, Outlined(48, true)).Fill({22, 20, 22, 6});
     return button;
 }

@@ -19,7 +19,8 @@ Node Arranged(Node parent, const std::string& name, float spacing, Vec2 alignmen
 List ListOf(Node parent, bool horizontal, int lines, float spacing) {
     const Node view = Group(parent, "List").CatchTouches();
     view.Add<RectMask>();
-    const Node content = Grid(view, lines, spacing).Named("Content").At(horizontal ? kMidLeft : kTop);
+    const Node content =
+        Grid(view, lines, spacing).Named("Content").At(horizontal ? kMidLeft : kTop);
     auto& grid = content.Get<GridLayoutGroup>();
     grid.rows = horizontal ? lines : 0;
     grid.padding = Edges::All(kListPadding);

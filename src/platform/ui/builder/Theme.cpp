@@ -22,7 +22,8 @@ Asset<Sprite> Art(const std::string& name) {
 }
 
 Asset<Sprite> Art(const std::string& family, Hue hue) {
-    constexpr const char* kNames[] = {"green", "yellow", "orange", "red", "blue", "purple", "navy", "grey"};
+    constexpr const char* kNames[] = {"green", "yellow", "orange", "red",
+                                      "blue",  "purple", "navy",   "grey"};
     return Art(family + "_" + kNames[static_cast<int>(hue)]);
 }
 

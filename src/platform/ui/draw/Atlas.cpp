@@ -39,12 +39,15 @@ TextureRegion Atlas::Add(int width, int height, std::span<const PackedColor> pix
     std::vector<PackedColor> framed;
     for (int y = -1; y <= height; ++y)
         for (int x = -1; x <= width; ++x)
-            framed.push_back(pixels[glm::clamp(y, 0, height - 1) * width + glm::clamp(x, 0, width - 1)]);
+            framed.push_back(
+                pixels[glm::clamp(y, 0, height - 1) * width + glm::clamp(x, 0, width - 1)]);
 
     const glm::ivec2 corner = Reserve(width + 2, height + 2);
     m_page->Write(corner.x, corner.y, width + 2, height + 2, framed);
     const Vec2 topLeft = Vec2(corner + 1);
-    return {m_page, {(topLeft + Vec2(0, height)) / m_page->Size(), (topLeft + Vec2(width, 0)) / m_page->Size()}};
+    return {m_page,
+            {(topLeft + Vec2(0, height)) / m_page->Size(),
+             (topLeft + Vec2(width, 0)) / m_page->Size()}};
 }
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite, float pixelsPerUnit) {
@@ -53,7 +56,8 @@ TextureRegion Atlas::RegionOf(const Sprite& sprite, float pixelsPerUnit) {
         return {sprite.texture};
 
     const float texelsPerPixel = source.Width() / glm::max(sprite.size.x * pixelsPerUnit, 1.0f);
-    const int halvings = glm::clamp(static_cast<int>(glm::log2(texelsPerPixel) + 0.2f), 0, kMostHalvings);
+    const int halvings =
+        glm::clamp(static_cast<int>(glm::log2(texelsPerPixel) + 0.2f), 0, kMostHalvings);
     const glm::ivec2 size = glm::max(glm::ivec2(source.Size()) >> halvings, 1);
     if (glm::max(size.x, size.y) > kLargestSide)
         return {sprite.texture};

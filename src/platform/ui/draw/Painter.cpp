@@ -7,7 +7,8 @@ constexpr float kLargeArea = 200 * 200;
 
 } // namespace
 
-Painter::Painter(DrawList2D& list, Atlas& atlas, const Affine& toScreen, const Rect& clip, Color tint)
+Painter::Painter(DrawList2D& list, Atlas& atlas, const Affine& toScreen, const Rect& clip,
+                 Color tint)
     : m_list(list), m_atlas(atlas), m_toScreen(toScreen), m_clip(clip), m_tint(tint),
       m_pixelsPerUnit(glm::max(toScreen.Scale().x, toScreen.Scale().y)) {}
 
@@ -28,7 +29,8 @@ void Painter::Quad(const TextureRegion& region, const std::array<Corner, 4>& cor
     m_list.AddQuad(region.texture, {m_clip.min, m_clip.max}, vertices);
 }
 
-void Painter::Picture(const TextureRegion& region, const Rect& rect, Color color, const Affine& placement) {
+void Painter::Picture(const TextureRegion& region, const Rect& rect, Color color,
+                      const Affine& placement) {
     std::array<Corner, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i)
         corners[i] = {placement(rect.PointAt(kUnitCorners[i])), kUnitCorners[i], color};

@@ -21,9 +21,11 @@ public:
         Vec2 fraction;
         Color color;
     };
-    void Quad(const TextureRegion& region, const std::array<Corner, 4>& corners, Vec2 sdf = Vec2(0));
+    void Quad(const TextureRegion& region, const std::array<Corner, 4>& corners,
+              Vec2 sdf = Vec2(0));
     /// The whole region in `rect`, moved by `placement`.
-    void Picture(const TextureRegion& region, const Rect& rect, Color color, const Affine& placement = {});
+    void Picture(const TextureRegion& region, const Rect& rect, Color color,
+                 const Affine& placement = {});
 
 private:
     DrawList2D& m_list;

@@ -26,7 +26,8 @@ struct FontLibrary::Faces {
         FT_Face& face = faces[static_cast<int>(typeface)];
         if (!face) {
             const auto file = Resources::PathOf(kFiles[static_cast<int>(typeface)]);
-            if (FT_New_Face(library, file.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kEmPixels))
+            if (FT_New_Face(library, file.c_str(), 0, &face) ||
+                FT_Set_Pixel_Sizes(face, 0, kEmPixels))
                 throw ContentError(file.string() + ": missing, or not a font");
         }
         return face;
@@ -69,14 +70,16 @@ Glyph FontLibrary::Draw(Typeface typeface, unsigned index) {
     const int height = bitmap.rows + 2 * kReachPixels;
     std::vector<uint8_t> coverage(size_t(width) * height);
     for (unsigned y = 0; y < bitmap.rows; ++y)
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width, &coverage[(y + kReachPixels) * width + kReachPixels]);
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width,
+                    &coverage[(y + kReachPixels) * width + kReachPixels]);
 
     std::vector<PackedColor> pixels;
     for (const uint8_t distance : ToDistanceField(coverage, width, kReachPixels))
         pixels.emplace_back(255, 255, 255, distance);
     glyph.region = Service<Atlas>().Add(width, height, pixels);
 
-    const Vec2 corner(face->glyph->bitmap_left - kReachPixels, face->glyph->bitmap_top + kReachPixels - height);
+    const Vec2 corner(face->glyph->bitmap_left - kReachPixels,
+                      face->glyph->bitmap_top + kReachPixels - height);
     glyph.bounds = {corner / float(kEmPixels), (corner + Vec2(width, height)) / float(kEmPixels)};
     return glyph;
 }

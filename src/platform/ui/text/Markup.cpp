@@ -28,9 +28,9 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::optional<Color> ParseColor(std::string_view value) {
     static const std::map<std::string_view, unsigned> kNamed{
-        {"black", 0x000000}, {"blue", 0x4db8ff}, {"cyan", 0x5cf0ff}, {"green", 0x7be33c},
-        {"grey", 0xaab4c8}, {"orange", 0xffa02e}, {"red", 0xff5548}, {"white", 0xffffff},
-        {"yellow", 0xffe03b}};
+        {"black", 0x000000}, {"blue", 0x4db8ff},  {"cyan", 0x5cf0ff},
+        {"green", 0x7be33c}, {"grey", 0xaab4c8},  {"orange", 0xffa02e},
+        {"red", 0xff5548},   {"white", 0xffffff}, {"yellow", 0xffe03b}};
     if (const auto named = kNamed.find(value); named != kNamed.end())
         return Rgb(named->second);
     unsigned hex = 0;
@@ -44,7 +44,8 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     const bool percent = value.ends_with('%');
     value.remove_suffix(percent);
     float size = 0;
-    if (std::from_chars(value.begin(), value.end(), size).ptr != value.end() || !(size > 0 && size < 1e4f))
+    if (std::from_chars(value.begin(), value.end(), size).ptr != value.end() ||
+        !(size > 0 && size < 1e4f))
         return std::nullopt;
     return percent ? baseSize * size / 100 : size;
 }
@@ -95,7 +96,8 @@ private:
         else if (name == "/size")
             Pop(m_sizes);
         else if ((name == "icon" || name == "sprite") && !value.empty())
-            Add({.kind = name == "icon" ? Symbol::Kind::Icon : Symbol::Kind::Sprite, .name = std::string(value)});
+            Add({.kind = name == "icon" ? Symbol::Kind::Icon : Symbol::Kind::Sprite,
+                 .name = std::string(value)});
         else
             return false;
         return true;

@@ -30,7 +30,8 @@ struct Line {
 
 Item Shape(const Symbol& symbol, const TextStyle& style) {
     FontLibrary& fonts = Service<FontLibrary>();
-    Item item{{.size = symbol.size, .colored = symbol.colored, .color = symbol.color}, symbol.character};
+    Item item{{.size = symbol.size, .colored = symbol.colored, .color = symbol.color},
+              symbol.character};
     TextLayout::Piece& piece = item.piece;
     piece.placement.linear = glm::mat2(1, 0, symbol.italic ? kSlant : 0, 1) * symbol.size;
     if (symbol.kind == Symbol::Kind::Sprite) {
@@ -42,8 +43,10 @@ Item Shape(const Symbol& symbol, const TextStyle& style) {
         item.advance = symbol.size;
     } else if (symbol.character >= ' ') {
         const float tracking = style.outline * kTracking;
-        piece.glyph = &fonts.Character(symbol.bold ? Typeface::Bold : Typeface::Regular, symbol.character);
-        piece.placement.offset.x = (tracking / 2 - (symbol.italic ? kSlant * kCapMiddle : 0)) * symbol.size;
+        piece.glyph =
+            &fonts.Character(symbol.bold ? Typeface::Bold : Typeface::Regular, symbol.character);
+        piece.placement.offset.x =
+            (tracking / 2 - (symbol.italic ? kSlant * kCapMiddle : 0)) * symbol.size;
         item.advance = (piece.glyph->advance + tracking) * symbol.size;
     }
     return item;
@@ -83,7 +86,8 @@ Block BreakLines(const std::vector<Item>& items, const TextStyle& style, float m
         if (line.begin == line.end)
             line.size = style.size;
         block.lines.push_back(line);
-        block.size = {glm::max(block.size.x, line.width), block.size.y + line.size * style.lineHeight};
+        block.size = {glm::max(block.size.x, line.width),
+                      block.size.y + line.size * style.lineHeight};
 
         const char32_t next = line.end < items.size() ? items[line.end].character : '\n';
         const bool atGap = next == ' ' || next == '\n';
@@ -96,7 +100,8 @@ Block BreakLines(const std::vector<Item>& items, const TextStyle& style, float m
 } // namespace
 
 Rect TextLayout::Piece::SpriteBounds() const {
-    return {{0, kCapMiddle - kSpriteHeight / 2}, {kSpriteHeight * sprite->AspectRatio(), kCapMiddle + kSpriteHeight / 2}};
+    return {{0, kCapMiddle - kSpriteHeight / 2},
+            {kSpriteHeight * sprite->AspectRatio(), kCapMiddle + kSpriteHeight / 2}};
 }
 
 TextLayout::TextLayout(const std::string& markup, const TextStyle& style, Vec2 box) {
@@ -121,7 +126,8 @@ TextLayout::TextLayout(const std::string& markup, const TextStyle& style, Vec2 b
     float top = box.y - (box.y - size.y) * static_cast<int>(style.verticalAlign) / 2.0f;
     for (const Line& line : block.lines) {
         const float height = line.size * scale * style.lineHeight;
-        Vec2 pen((box.x - line.width * scale) * across, top - height / 2 - kCapMiddle * line.size * scale);
+        Vec2 pen((box.x - line.width * scale) * across,
+                 top - height / 2 - kCapMiddle * line.size * scale);
         for (size_t i = line.begin; i < line.end; ++i) {
             Piece piece = items[i].piece;
             piece.placement = Affine{glm::mat2(scale), pen} * piece.placement;
