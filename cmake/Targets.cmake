@@ -27,3 +27,13 @@ function(okandra_precompile target)
       <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
       <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
+
+# A program made of the main.cpp beside the caller. It finds the baked assets beside itself.
+function(okandra_program name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  # It only reads options, and the option library is slow to optimise.
+  target_compile_options(${name} PRIVATE -O0)
+  add_dependencies(${name} assets)
+endfunction()

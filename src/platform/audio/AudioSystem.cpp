@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
@@ -29,6 +30,7 @@ void AudioSystem::Start(Voice voice) {
         !voice.source->gameObject().IsActiveInHierarchy())
         return;
     voice.id = ++m_lastId;
+    voice.startFrame = Time::FrameCount();
     m_voices.push_back(std::move(voice));
 }
 
@@ -39,11 +41,18 @@ void AudioSystem::Stop(const AudioSource& source) {
 void AudioSystem::Step(Phase phase) {
     if (phase != Phase::Effects)
         return;
+    auto& listener = Service<AudioListener>();
+    if (const Camera* camera = Camera::Main()) {
+        listener.position = camera->transform().Position();
+        listener.rotation = camera->transform().Rotation();
+    }
+
+    for (Voice& voice : m_voices) {
+        // This frame's time had passed before a sound that was started in it.
+        if (voice.source && !listener.paused && voice.startFrame != Time::FrameCount())
+            voice.seconds += Time::RealDelta() * voice.source->pitch;
+    }
     std::erase_if(m_voices, [](const Voice& voice) {
         return !voice.source || (!voice.Loops() && voice.seconds >= voice.clip->wav.Seconds());
     });
-    if (Service<AudioListener>().paused)
-        return;
-    for (Voice& voice : m_voices)
-        voice.seconds += Time::RealDelta() * voice.source->pitch;
 }

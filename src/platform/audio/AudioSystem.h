@@ -11,6 +11,7 @@ struct Voice {
     bool oneShot = false;
     float volumeScale = 1;
     uint64_t id = 0;    ///< Never used twice in a run.
+    long startFrame = 0;
     double seconds = 0; ///< How much of the clip has been played.
 
     bool Loops() const { return !oneShot && source->loop; }

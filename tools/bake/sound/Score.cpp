@@ -94,6 +94,7 @@ Signal PlayMusic(const Content& score, const Content& instruments) {
         steps += StepsOf(section);
     if (steps == 0)
         score["sections"].Fail("needs at least one bar");
+    RemoveRumble(mix);
     FoldIntoLoop(mix, FrameCount(steps * timing.step));
     SetLoudness(mix, score["level"].Float());
     SoftLimit(mix);
@@ -109,6 +110,7 @@ Signal PlayEffect(const Content& effect) {
                        : PlayNote(instrument, 60, effect["seconds"].Float());
     if (effect.Has("reverb"))
         Mix(sound, Reverb(sound), Vec2(effect["reverb"].Float()));
+    RemoveRumble(sound);
 
     const bool loops = effect["loop"].Or(false);
     if (loops)

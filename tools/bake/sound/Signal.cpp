@@ -69,6 +69,16 @@ void Mix(Signal& mix, const Signal& sound, Vec2 gain, size_t start) {
         mix[start + i] += sound[i] * gain;
 }
 
+void RemoveRumble(Signal& signal) {
+    constexpr float kFollow = 2 * std::numbers::pi_v<float> * 18 / kSampleRate;
+    signal.resize(signal.size() + FrameCount(0.1)); // Room for the filter to settle.
+    Vec2 rumble(0);
+    for (Vec2& frame : signal) {
+        rumble += (frame - rumble + kNoiseFloor) * kFollow;
+        frame -= rumble;
+    }
+}
+
 void SetLoudness(Signal& signal, float decibels) {
     const size_t window = std::min(FrameCount(0.1), signal.size());
     double energy = 0;

@@ -21,6 +21,9 @@ Vec2 Pan(float position);
 /// Adds `sound` from frame `start` on, lengthening `mix` when it must.
 void Mix(Signal& mix, const Signal& sound, Vec2 gain, size_t start = 0);
 
+/// Takes out the offset and rumble below hearing, which would only use up headroom.
+void RemoveRumble(Signal& signal);
+
 /// Scales the signal so that its loudest tenth of a second has this RMS level.
 void SetLoudness(Signal& signal, float decibels);
 

@@ -1,0 +1,33 @@
+#include "host/GameRun.h"
+
+#include "platform/core/Content.h"
+#include "platform/storage/Stores.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+EngineConfig WithFolders(EngineConfig config) {
+    if (config.dataDir.empty())
+        config.dataDir = DataFolder::DefaultPath();
+    if (config.assetsDir.empty())
+        config.assetsDir = fs::read_symlink("/proc/self/exe").replace_filename("assets");
+    if (!fs::is_directory(config.assetsDir))
+        throw ContentError(config.assetsDir.string() + ": the assets folder is missing");
+    return config;
+}
+
+} // namespace
+
+GameRun::GameRun(EngineConfig config)
+    : m_config(WithFolders(std::move(config))), m_dataFolder(m_config.dataDir), m_engine(m_config) {
+    m_engine.Get<Stores>();
+}
+
+void GameRun::ThrowIfFailed() const {
+    if (!m_engine.Failure().empty())
+        throw std::runtime_error(m_engine.Failure());
+}
+
+} // namespace host

@@ -1,0 +1,66 @@
+#include "playtest/commands/Command.h"
+
+#include "data/PlayerPreb.h"
+#include "data/progress/UserDataManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Prefs.h"
+
+namespace playtest {
+namespace {
+
+void Load(Game& game, Arguments& arguments) {
+    const SceneLoad load = Service<SceneManager>().LoadAsync(arguments.Text());
+    if (!game.WaitUntil(kPatience, [&] { return load.IsDone(); }) || load.Failed())
+        throw Failure("the scene did not load");
+}
+
+void Give(Game& game, Arguments& arguments) {
+    if (!game.WaitUntil(kPatience, [] { return static_cast<bool>(UserDataManager::Instance); }))
+        throw Failure("the save was never loaded");
+    UserDataManager& progress = *UserDataManager::Instance;
+
+    const std::string what = arguments.Text();
+    if (what == "coins") {
+        progress.SetUserCoin(arguments.Integer());
+    } else if (what == "gems") {
+        progress.SetUserGem(arguments.Integer());
+    } else if (what == "km") {
+        progress.SetUserKm(static_cast<float>(arguments.Number()));
+    } else if (what == "car") {
+        const int id = arguments.Integer();
+        if (id < 0 || id >= std::ssize(progress.GetUserCarList()))
+            throw Failure("there is no such car");
+        progress.UnlockItem(ItemType::Car, id);
+        // It counts as the first choice, or the trial car would still be the one driven.
+        PlayerPreb::SetFirstTimeTryCar(1);
+    } else {
+        throw Failure("only coins, gems, km or a car can be given");
+    }
+}
+
+void SetPref(Game&, Arguments& arguments) {
+    const std::string key = arguments.Text();
+    const std::string value = arguments.Text();
+    const std::optional<double> number = ParseNumber(value);
+    // The volumes are the only fractions, and `pref Sound 1` should not store an integer.
+    const bool isFloat = value.find('.') != std::string::npos || key == "Sound" || key == "Music";
+    if (!number || std::abs(*number) > std::numeric_limits<int>::max())
+        Prefs::SetString(key, value);
+    else if (isFloat)
+        Prefs::SetFloat(key, static_cast<float>(*number));
+    else
+        Prefs::SetInt(key, static_cast<int>(*number));
+}
+
+} // namespace
+
+Commands SetUpCommands() {
+    return {
+        {"load", "SCENE", "loads a scene in place of the open ones", Load},
+        {"give", "coins|gems|km|car N", "adds to the save; a car also becomes the one in use", Give},
+        {"pref", "KEY VALUE", "stores an integer, a number with a point, or text", SetPref},
+    };
+}
+
+} // namespace playtest
