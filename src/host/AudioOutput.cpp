@@ -36,22 +36,28 @@ void Apply(const Voice& voice, ALuint source) {
 
 } // namespace
 
-AudioOutput::AudioOutput(Target target)
-    : m_device(nullptr, alcCloseDevice), m_context(nullptr, alcDestroyContext) {
+struct AudioOutput::Device {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+AudioOutput::AudioOutput(Target target) : m_device(std::make_unique<Device>()) {
     const bool toMemory = target == Target::Memory;
-    m_device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (m_device)
-        m_context.reset(alcCreateContext(m_device.get(), toMemory ? kRecordingFormat : nullptr));
-    if (!m_context) {
+    auto& [handle, context] = *m_device;
+    handle.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (handle)
+        context.reset(alcCreateContext(handle.get(), toMemory ? kRecordingFormat : nullptr));
+    if (!context) {
         Log::Info("There is no sound device; the game runs silent");
+        m_device.reset();
         return;
     }
-    alcMakeContextCurrent(m_context.get());
+    alcMakeContextCurrent(context.get());
     alDistanceModel(AL_NONE); // A voice's gain includes its distance.
 }
 
 AudioOutput::~AudioOutput() {
-    if (!m_context)
+    if (!m_device)
         return;
     for (const auto& [id, source] : m_sources)
         alDeleteSources(1, &source);
@@ -61,7 +67,7 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::Update() {
-    if (!m_context)
+    if (!m_device)
         return;
     CloseFinished();
 
@@ -87,8 +93,8 @@ void AudioOutput::Record(double seconds, Wav& recording) {
     recording.channels = 2;
     recording.sampleRate = kRecordingRate;
     recording.samples.resize(start + 2 * frames);
-    if (m_context)
-        alcRenderSamplesSOFT(m_device.get(), recording.samples.data() + start, frames);
+    if (m_device)
+        alcRenderSamplesSOFT(m_device->handle.get(), recording.samples.data() + start, frames);
 }
 
 unsigned AudioOutput::OpenSource(const Voice& voice) {

@@ -4,8 +4,6 @@
 #include <map>
 #include <memory>
 
-struct ALCcontext;
-struct ALCdevice;
 struct AudioClip;
 struct Voice;
 struct Wav;
@@ -27,12 +25,13 @@ public:
     void Record(double seconds, Wav& recording);
 
 private:
+    struct Device;
+
     unsigned OpenSource(const Voice& voice);
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
     void CloseFinished();
 
-    std::unique_ptr<ALCdevice, char (*)(ALCdevice*)> m_device;
-    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> m_context;
+    std::unique_ptr<Device> m_device; ///< Null when there is none.
     std::map<uint64_t, unsigned> m_sources; ///< By voice id.
     std::map<std::weak_ptr<AudioClip>, unsigned, std::owner_less<>> m_buffers;
 };

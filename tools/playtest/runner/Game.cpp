@@ -11,6 +11,7 @@
 #include "scenes/Game.h"
 
 #include <cmath>
+#include <utility>
 
 namespace playtest {
 namespace {

@@ -1,0 +1,8 @@
+#include "city/sound/BtnSoundController.h"
+
+#include "city/sound/SoundControl.h"
+
+void BtnSoundController::PlaySound() {
+    if (SoundControl::Instance)
+        SoundControl::Instance->PlayShot(SoundControl::Instance->click);
+}
