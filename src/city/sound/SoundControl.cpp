@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
-#include "screens/UIInstance.h"
 
 namespace {
 
@@ -19,9 +18,7 @@ constexpr const char* kGarageMusic = "Sounds/Gara";
 const char* MusicForNow() {
     if (GameStateManager::CurrentState() != GameState::Play)
         return kGarageMusic;
-    const bool chase =
-        UIInstance::Instance && UIInstance::Instance->currentMission == MissionType::RopeBank;
-    return chase ? kChaseMusic : kCityMusic;
+    return kCityMusic;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UISystem.h"
 #include "scenes/Sounds.h"
-#include "screens/UIInstance.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,11 +29,8 @@ protected:
 };
 
 TEST_F(SoundControlTest, MusicFollowsTheStateAndTheMission) {
-    auto& screens = Spawn<UIInstance>();
     GameStateManager::Play();
     EXPECT_EQ(MusicAfterChange(), "Sounds/GamePlay");
-    screens.currentMission = MissionType::RopeBank;
-    EXPECT_EQ(MusicAfterChange(), "Sounds/Police");
     GameStateManager::Main();
     EXPECT_EQ(MusicAfterChange(), "Sounds/Gara");
 }

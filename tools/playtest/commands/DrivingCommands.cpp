@@ -1,13 +1,25 @@
 #include "playtest/commands/Command.h"
 
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Input.h"
+#include "platform/vehicle/VehicleController.h"
+#include "playtest/runner/Autopilot.h"
+#include "playtest/runner/Finger.h"
+#include "playtest/runner/Objects.h"
+
+#include <fmt/format.h>
 
 #include <map>
 #include <sstream>
 
 namespace playtest {
 namespace {
+
+constexpr double kLongestDrive = 180; ///< Seconds.
+constexpr float kCitySpeed = 90;      ///< km/h.
+constexpr float kArrivedMetres = 2.5f;
 
 void Hold(Game& game, Arguments& arguments) {
     static const std::map<std::string, Key> kControls{
@@ -23,12 +35,47 @@ void Hold(Game& game, Arguments& arguments) {
     Service<Input>().ReleaseAll();
 }
 
+void Drive(Game& game, Arguments& arguments) {
+    const Ref<GameObject> target = ObjectNamed(arguments.Text());
+    Autopilot pilot(kCitySpeed);
+    const bool arrived = game.WaitUntil(arguments.Seconds(kLongestDrive), [&] {
+        // A pickup is collected, and a garage door changes the scene, before the car gets there.
+        if (!target || !target->IsActiveInHierarchy())
+            return true;
+        if (!pilot.HasCar())
+            throw Failure("the car was lost on the way");
+        pilot.SteerTo(target->transform().Position());
+        return pilot.DistanceTo(target->transform().Position()) < kArrivedMetres;
+    });
+    if (!arrived)
+        throw Failure(fmt::format("still {:.0f} m away; {}",
+                                  pilot.DistanceTo(target->transform().Position()),
+                                  DescribeScreen()));
+}
+
+void Teleport(Game& game, Arguments& arguments) {
+    VehicleController& car = PlayerCar();
+    if (arguments.NextIsNumber()) {
+        const Vec3 position = arguments.Vector();
+        const double yaw = arguments.Left() > 0 ? arguments.Number() : 0;
+        car.transform().SetPose(position, FromEuler({0, yaw, 0}));
+    } else {
+        const Transform& place = ObjectNamed(arguments.Text()).transform();
+        car.transform().SetPose(place.Position(), FromEuler({0, ToEuler(place.Rotation()).y, 0}));
+    }
+    car.rigidBody().SetVelocity(Vec3(0));
+    car.rigidBody().SetAngularVelocity(Vec3(0));
+    game.RunFrames(2);
+}
+
 } // namespace
 
 Commands DrivingCommands() {
     return {
         {"hold", "CONTROL+CONTROL S", "holds any of throttle brake left right handbrake nitro",
          Hold},
+        {"drive", "X [S]", "an autopilot drives to the object named X", Drive},
+        {"teleport", "X | x y z [YAW]", "puts the car at an object or a place", Teleport},
     };
 }
 
