@@ -31,7 +31,7 @@ private:
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
     void CloseFinished();
 
-    std::unique_ptr<Device> m_device; ///< Null when there is none.
+    std::unique_ptr<Device> m_device;       ///< Null when there is none.
     std::map<uint64_t, unsigned> m_sources; ///< By voice id.
     std::map<std::weak_ptr<AudioClip>, unsigned, std::owner_less<>> m_buffers;
 };

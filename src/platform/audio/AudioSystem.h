@@ -10,7 +10,7 @@ struct Voice {
     std::shared_ptr<AudioClip> clip;
     bool oneShot = false;
     float volumeScale = 1;
-    uint64_t id = 0;    ///< Never used twice in a run.
+    uint64_t id = 0; ///< Never used twice in a run.
     long startFrame = 0;
     double seconds = 0; ///< How much of the clip has been played.
 

@@ -114,7 +114,8 @@ TEST_F(AudioTest, MalformedWavIsAContentError) {
 
     const std::string whole = ReadFile(file);
     const std::string noChannels = std::string(whole).replace(22, 1, 1, '\0');
-    for (const std::string& bytes : {std::string(), whole.substr(0, 30), whole.substr(0, 999), noChannels}) {
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, 30), whole.substr(0, 999), noChannels}) {
         std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_THROW(Wav::Read(file), ContentError) << bytes.size() << " bytes";
     }

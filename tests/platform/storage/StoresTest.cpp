@@ -1,7 +1,7 @@
+#include "platform/storage/Stores.h"
 #include "platform/core/Content.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SaveStore.h"
-#include "platform/storage/Stores.h"
 #include "support/EngineTest.h"
 
 #include <csignal>

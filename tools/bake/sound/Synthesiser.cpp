@@ -63,7 +63,7 @@ float ExhaustPulse(float phase, float noise) {
     const float ring = std::sin(kTau * age) + 0.7f * std::sin(kTau * 3 * age) +
                        0.4f * std::sin(kTau * 7 * age) + 0.8f * noise;
     return kStrengths[static_cast<size_t>(firing) % kStrengths.size()] * ring *
-               std::exp(-2.5f * age);
+           std::exp(-2.5f * age);
 }
 
 float Oscillate(Layer::Wave wave, float phase, float step, RandomStream& noise) {

@@ -58,7 +58,8 @@ void SetPref(Game&, Arguments& arguments) {
 Commands SetUpCommands() {
     return {
         {"load", "SCENE", "loads a scene in place of the open ones", Load},
-        {"give", "coins|gems|km|car N", "adds to the save; a car also becomes the one in use", Give},
+        {"give", "coins|gems|km|car N", "adds to the save; a car also becomes the one in use",
+         Give},
         {"pref", "KEY VALUE", "stores an integer, a number with a point, or text", SetPref},
     };
 }

@@ -42,8 +42,8 @@ bool Holds(const Json& actual, const std::string& test, const std::string& wante
     const double a = actual.is_number() ? actual.get<double>() : NAN;
     const double b = ParseNumber(wanted).value_or(NAN);
     const bool equal = text == wanted || std::abs(a - b) < 1e-4;
-    const std::map<std::string, bool> tests{{"==", equal}, {"!=", !equal}, {"<", a < b},
-                                            {"<=", a <= b}, {">", a > b},  {">=", a >= b}};
+    const std::map<std::string, bool> tests{{"==", equal},  {"!=", !equal}, {"<", a < b},
+                                            {"<=", a <= b}, {">", a > b},   {">=", a >= b}};
     if (!tests.contains(test))
         throw Failure("the tests are == != < <= > >= has lacks");
     return tests.at(test);
