@@ -60,7 +60,10 @@ private:
     }
 
     void BakePlayerCar(const Content& entry, size_t id) const {
-        const Model model = PlayerCar(entry);
+        Model model = PlayerCar(entry);
+        Extras& extras = model.NodeNamed("body").extras;
+        extras["id"] = static_cast<int>(id);
+        extras["enginePitch"] = entry["enginePitch"].Float();
         model.Write(m_assets / fmt::format("cars/car_{:02}.glb", id));
         Photograph(model, kCarShot)
             .WritePng(m_assets / fmt::format("cars/pictures/car_{:02}.png", id));

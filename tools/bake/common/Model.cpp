@@ -46,6 +46,13 @@ int Model::AddNode(Node node, Mesh mesh, int material) {
     return AddNode(std::move(node));
 }
 
+Node& Model::NodeNamed(const std::string& name) {
+    const auto node = std::ranges::find(m_nodes, name, &Node::name);
+    if (node == m_nodes.end())
+        throw std::logic_error("there is no node " + name);
+    return *node;
+}
+
 Mat4 Model::WorldTransform(int node) const {
     if (node == kNone)
         return Mat4(1);

@@ -71,6 +71,8 @@ public:
     const std::vector<Material>& Materials() const { return m_materials; }
     const std::vector<NamedMesh>& Meshes() const { return m_meshes; }
     const std::vector<Node>& Nodes() const { return m_nodes; }
+    /// The first node of that name, to add to it. There must be one.
+    Node& NodeNamed(const std::string& name);
     Mat4 WorldTransform(int node) const;
 
     /// Writes a .glb, creating the folder when it is missing. Throws ContentError.
