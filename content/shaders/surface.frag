@@ -55,14 +55,16 @@ vec4 Glossy(vec4 color, float gloss, float sunlit) {
     float grazing = 1.0 - abs(facing);
 
     float aboveHorizon = clamp(mirrored.y * 9.0 + 0.9, 0.0, 1.0);
-    vec3 seen = mix(uGroundReflection.rgb, SkyColor(mirrored.y), aboveHorizon);
+    // A paler sky than the real one, whose deep blue would turn yellow paint green.
+    vec3 sky = mix(SkyColor(mirrored.y), uHorizon.rgb, 0.5);
+    vec3 seen = mix(uGroundReflection.rgb, sky, aboveHorizon);
 #ifdef SOFTBOXES
     float strips = clamp(1.6 - abs(abs(mirrored.x) - 0.34) * 9.0, 0.0, 1.0) *
                    clamp(mirrored.y * 5.0 - 1.6, 0.0, 1.0);
     float rim = clamp(1.4 - abs(mirrored.y - 0.16) * 14.0, 0.0, 1.0);
     seen += (strips * 1.5 + rim * 0.7) * uGroundReflection.w;
 #endif
-    float mirror = gloss * (0.15 + 0.5 * grazing * grazing * grazing);
+    float mirror = gloss * (0.12 + 0.5 * grazing * grazing * grazing);
     float towardSun = dot(mirrored, uToSun.xyz);
     float glint = (Highlight(towardSun, 140.0) * 0.8 + Highlight(towardSun, 7.0) * 0.14) * gloss * sunlit;
     return vec4(mix(color.rgb, seen, mirror) + glint, mix(color.a, 1.0, min(mirror + glint, 1.0)));

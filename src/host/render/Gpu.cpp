@@ -6,6 +6,7 @@ namespace host {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
+constexpr int kTrianglesPerFlush = 4000;
 
 void UploadWhole(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
@@ -28,6 +29,11 @@ void UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
 }
 
 } // namespace
+
+Gpu::Gpu() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_software = name && std::string_view(name).starts_with("llvmpipe");
+}
 
 void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
     TextureCopy& copy = m_textures[texture.get()];
@@ -83,15 +89,26 @@ void Gpu::DrawTriangles(SubMesh part, size_t instanceCount) {
     glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)),
                             instanceCount);
-    stats.triangles += part.indexCount / 3 * instanceCount;
-    ++stats.drawCalls;
+    Queued(part.indexCount / 3 * instanceCount);
 }
 
 void Gpu::CoverScreen() {
     glBindVertexArray(m_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.triangles;
+    Queued(1);
+}
+
+void Gpu::Queued(int triangles) {
+    stats.triangles += triangles;
     ++stats.drawCalls;
+    // A software renderer places vertices on this thread and fills pixels on the others, but only
+    // starts those at a flush. A phone's GPU would pay for each flush, so it gets none.
+    m_queued += triangles;
+    if (m_queued < kTrianglesPerFlush)
+        return;
+    m_queued = 0;
+    if (m_software)
+        glFlush();
 }
 
 void Gpu::DropUnused() {

@@ -19,6 +19,8 @@ inline Instance ToInstance(const Mat4& world) {
 /// What the passes share: the shaders, the GL copies of meshes and textures, and the draw calls.
 class Gpu {
 public:
+    Gpu();
+
     ShaderLibrary shaders;
     RenderStats stats;
 
@@ -56,6 +58,11 @@ private:
 
     void BindMesh(const std::shared_ptr<const Mesh>& mesh);
 
+    /// Counts work that has been queued, in triangles, and hands it over when there is enough.
+    void Queued(int triangles);
+
+    bool m_software = false;
+    int m_queued = 0;
     std::unordered_map<const Mesh*, MeshCopy> m_meshes;
     std::unordered_map<const Texture*, TextureCopy> m_textures;
     GlBuffer m_instances;

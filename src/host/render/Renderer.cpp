@@ -130,6 +130,10 @@ void Renderer::Draw(const DrawList2D& overlay, int width, int height) {
     pipeline.gpu.DropUnused();
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 std::shared_ptr<Texture> Renderer::ReadPixels() const {
     return ReadPicture(kScreen, m_pipeline->screenSize.x, m_pipeline->screenSize.y);
 }

@@ -26,6 +26,8 @@ public:
 
     /// Draws the main camera's view, then `overlay`, into the default framebuffer.
     void Draw(const DrawList2D& overlay, int width, int height);
+    /// Waits until the frame is really drawn, for those who time it.
+    void Finish();
     /// The frame drawn last; call it before the buffers are swapped.
     std::shared_ptr<Texture> ReadPixels() const;
     RenderStats Stats() const;

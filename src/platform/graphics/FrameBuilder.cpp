@@ -59,6 +59,12 @@ void FrameBuilder::AddIfSeen(const std::shared_ptr<Mesh>& mesh, const Material& 
         Add(mesh, 0, material, world, bounds);
 }
 
+void FrameBuilder::AddLayer(const std::shared_ptr<Mesh>& mesh, const Material& material,
+                            Vec3 origin) {
+    if (!mesh->SubMeshes().empty() && Sees(mesh->LocalBounds()))
+        Add(mesh, 0, material, Mat4(1), {origin, origin});
+}
+
 void FrameBuilder::AddCaster(const std::shared_ptr<Mesh>& mesh, const Mat4& world,
                              const Bounds& worldBounds, bool moves) {
     if (m_frame.quality.shadowMapSize == 0)

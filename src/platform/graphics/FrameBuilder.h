@@ -21,6 +21,9 @@ public:
     /// Adds the first sub-mesh, if it has one and it is in view.
     void AddIfSeen(const std::shared_ptr<Mesh>& mesh, const Material& material,
                    const Mat4& world = Mat4(1));
+    /// The same for a world-space mesh that is one layer of an effect at `origin`: the layers are
+    /// drawn in the order they are added, whichever way they drift.
+    void AddLayer(const std::shared_ptr<Mesh>& mesh, const Material& material, Vec3 origin);
     /// Keeps the addresses of `mesh` and `world`.
     void AddCaster(const std::shared_ptr<Mesh>& mesh, const Mat4& world, const Bounds& worldBounds,
                    bool moves);

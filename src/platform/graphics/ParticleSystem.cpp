@@ -169,7 +169,7 @@ void ParticleSystem::Submit(FrameBuilder& frame) {
         if (!stream.mesh)
             stream.mesh = std::make_shared<Mesh>();
         BuildMesh(m_preset->layers[i], stream, frame);
-        frame.AddIfSeen(stream.mesh, *m_preset->layers[i].material);
+        frame.AddLayer(stream.mesh, *m_preset->layers[i].material, position);
     }
 }
 

@@ -1,0 +1,106 @@
+#include "host/render/Renderer.h"
+#include "host/Window.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawList2D.h"
+#include "platform/graphics/PostVolume.h"
+#include "platform/graphics/Quality.h"
+#include "platform/graphics/Texture.h"
+#include "support/EngineTest.h"
+#include "support/TestQuad.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+/// A camera that looks down on grey ground.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        ground.castShadow = false;
+        LookDownOn(Vec3(0));
+    }
+
+    void LookDownOn(Vec3 point) {
+        camera.transform().SetPosition(point + Vec3(0, 6, -6));
+        camera.transform().LookAt(point);
+    }
+
+    PackedColor Middle() {
+        renderer.Draw(overlay, kWidth, kHeight);
+        return renderer.ReadPixels()->Pixel(kWidth / 2, kHeight / 2);
+    }
+
+    bool IsShaded() { return Middle().r < 105; }
+
+    /// Out of the camera's sight, between `point` and the sun.
+    static Vec3 Above(Vec3 point) { return point + Environment::Named("outdoor").toSun * 11.0f; }
+
+    host::Window window{{.width = kWidth, .height = kHeight, .offScreen = true}};
+    host::Renderer renderer;
+    DrawList2D overlay;
+    Camera& camera = Spawn<Camera>();
+    MeshRenderer& ground = SpawnQuad(Vec3(0), 600, Rgb(0x808080));
+};
+
+TEST_F(RendererTest, KeptShadowsFollowWhatComesMovesAndGoes) {
+    EXPECT_FALSE(IsShaded());
+    MeshRenderer& roof = SpawnQuad(Above(Vec3(0)), 2, kWhite);
+    EXPECT_TRUE(IsShaded()) << "a new thing, across the corner of the map";
+
+    LookDownOn({256, 0, 0});
+    EXPECT_FALSE(IsShaded()) << "one whole map further on";
+    LookDownOn(Vec3(0));
+    EXPECT_TRUE(IsShaded()) << "back again";
+
+    for (const float x : {7.0f, 0.0f, -7.0f, 0.0f}) {
+        roof.transform().SetPosition(Above({x, 0, 0}));
+        EXPECT_EQ(IsShaded(), x == 0) << "moved to " << x;
+    }
+    Destroy(roof.gameObject());
+    EXPECT_FALSE(IsShaded());
+}
+
+TEST_F(RendererTest, EveryQualityLevelShowsDecalsAndEffects) {
+    Material& paint = ground.SharedMaterial();
+    paint.gloss = 0.5f;
+    paint.SetTexture("_DecalMap", std::make_shared<Texture>(2, 2, PackedColor(255, 0, 0, 255)));
+    auto& colors = Spawn<PostVolume>().Add<ColorAdjustments>();
+    colors.saturation = -100;
+    const auto redness = [this] {
+        const PackedColor pixel = Middle();
+        return pixel.r - pixel.g;
+    };
+
+    for (int level = Quality::kLow; level <= Quality::kVeryHigh; ++level) {
+        SCOPED_TRACE(level);
+        Quality::SetLevel(level);
+        colors.active = false;
+        paint.SetFloat("_UseDecal", 0);
+        EXPECT_LT(redness(), 10);
+        paint.SetFloat("_UseDecal", 1);
+        EXPECT_GT(redness(), 150);
+        colors.active = true;
+        EXPECT_EQ(redness(), 0);
+    }
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedAndShowsRewrittenPixels) {
+    const PackedColor red(255, 0, 0, 255);
+    const PackedColor green(0, 255, 0, 255);
+    const auto atlas = std::make_shared<Texture>(1, 1, red);
+    const Vertex2D screen[] = {{{0, 0}}, {{kWidth, 0}}, {{kWidth, kHeight}}, {{0, kHeight}}};
+    overlay.AddQuad(atlas, {{0, 0}, {kWidth, kHeight - 20}}, screen);
+    EXPECT_EQ(Middle(), red);
+    EXPECT_NE(renderer.ReadPixels()->Pixel(5, 5), red);
+
+    atlas->Write(0, 0, 1, 1, {&green, 1});
+    EXPECT_EQ(Middle(), green);
+
+    renderer.Attach();
+    const auto picture = camera.Render(kWidth * 2, kHeight * 2);
+    ASSERT_EQ(picture->Width(), kWidth * 2);
+    EXPECT_NEAR(picture->Pixel(kWidth, kHeight).r, 135, 20);
+}
+
+} // namespace
