@@ -1,5 +1,5 @@
-#include "platform/graphics/Camera.h"
 #include "platform/graphics/Frame.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PostVolume.h"

@@ -38,7 +38,8 @@ TEST_F(TimelineTest, TheLeadingViewIsShownWithTheCamerasShakeOnTop) {
 
 TEST_F(TimelineTest, AnimatorStatesBlendRoundTheirSubject) {
     auto& rig = Spawn<Animator>();
-    for (const auto& [name, position] : {std::pair("Car", Vec3(0, 0, 6)), {"Wheel", Vec3(6, 0, 0)}}) {
+    for (const auto& [name, position] :
+         {std::pair("Car", Vec3(0, 0, 6)), {"Wheel", Vec3(6, 0, 0)}}) {
         VirtualCamera& view = ViewFrom(position);
         view.lookAt = rig.transform();
         view.blendSeconds = 1;
@@ -67,7 +68,8 @@ TEST_F(TimelineTest, ACutScenePlaysItsTracksAndEndsOnce) {
         "moves": [{"role": "car", "seconds": 2, "path": [[0, 0, 0], [20, 0, 0]]},
                   {"role": "nobody", "seconds": 1, "path": [[0, 0, 0]]}],
         "activations": [{"role": "smoke", "start": 1, "end": 1.8}],
-        "signals": [{"name": "b", "time": 2}, {"name": "a", "time": 0}]})", "test")));
+        "signals": [{"name": "b", "time": 2}, {"name": "a", "time": 0}]})",
+                                                                                      "test")));
     std::string heard;
     player.onSignal.Add(player, [&](const std::string& name) { heard += name; });
     player.onEnd.Add(player, [&] { heard += "."; });
