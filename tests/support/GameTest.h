@@ -13,6 +13,9 @@
 /// by the frame loop, ends the test.
 class GameTest : public testing::Test {
 protected:
+    /// After the constructors, so that a fixture can store preferences first.
+    void SetUp() override { game.Boot(); }
+
     void TearDown() override {
         if (!HasFailure())
             game.Quit();

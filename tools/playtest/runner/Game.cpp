@@ -45,7 +45,11 @@ void Game::Launch() {
         m_events = std::make_unique<host::EventPump>(engine(), display().window);
 
     scenes::InstallGame(engine());
-    RunFrames();
+}
+
+void Game::Boot() {
+    if (Time::FrameCount() == 0)
+        RunFrames();
 }
 
 Engine& Game::engine() const {
@@ -127,6 +131,7 @@ void Game::Relaunch(double seconds) {
     Quit();
     m_options.clock = m_options.clock.AddSeconds(seconds);
     Launch();
+    Boot();
 }
 
 void Game::ThrowIfBroken() const {

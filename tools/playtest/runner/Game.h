@@ -52,6 +52,8 @@ public:
     /// The player's own chance, which leaves the game's numbers alone.
     RandomStream& random() { return m_random; }
 
+    /// Runs the first frame, which builds the boot scene, unless it has run already.
+    void Boot();
     /// Each throws a Failure as soon as the frame loop has caught an exception.
     void RunFrames(long count = 1);
     void Wait(double seconds);

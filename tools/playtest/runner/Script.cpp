@@ -29,6 +29,9 @@ void RunLine(Game& game, const std::string& line) {
     const auto command = std::ranges::find(AllCommands(), name, &Command::name);
     if (command == AllCommands().end())
         throw Failure("there is no such command");
+    // Preferences at the top of a script are in place before the game first reads them.
+    if (name != "pref")
+        game.Boot();
     command->run(game, arguments);
     if (arguments.Left() > 0)
         throw Failure(fmt::format("too many words for `{} {}`", name, command->parameters));
