@@ -24,7 +24,7 @@ public:
     /// When off, it touches nothing and sets off no trigger.
     bool DetectsCollisions() const;
     void SetDetectCollisions(bool detect);
-    /// A gliding body feels no gravity and passes through scenery, but still hits other bodies.
+    /// A gliding body feels no gravity and passes through scenery and other gliding bodies.
     void SetGliding(bool gliding);
     /// Keeps it exactly where it stands, with no contact with the ground to report, until another
     /// body hits it.

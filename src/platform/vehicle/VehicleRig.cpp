@@ -59,7 +59,7 @@ void RigChassis(GameObject& root, const VehicleShape& shape) {
     auto& body = root.AddComponent<RigidBody>();
     body.SetMass(shape.mass);
     body.SetCenterOfMass({0, kCenterOfMassHeight, hubs.Center().z});
-    body.SetFriction(0.04f);
+    body.SetFriction(kHullFriction);
     body.SetDamping(0, 0.1f);
 }
 

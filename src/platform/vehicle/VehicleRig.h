@@ -17,6 +17,8 @@ struct VehicleShape {
     float wheelRadius = 0.33f;
 };
 
+inline constexpr float kHullFriction = 0.04f;
+
 /// Gives `root` a rigid body and a hull that slides along walls and clears kerbs and ramps.
 void RigChassis(GameObject& root, const VehicleShape& shape);
 

@@ -102,10 +102,12 @@ std::pair<int, int> Body::GroupAndMask() const {
     if (m_settings.kinematic)
         return {kScenery, kMoving | kDebris};
     if (m_settings.resting)
-        return {kResting, kMoving};
+        return {kResting, kMoving | kGliding};
+    if (m_settings.gliding)
+        return {kGliding, kMoving | kResting};
     if (m_owner.gameObject().layer == PhysicsLayer::kDebris)
         return {kDebris, kScenery};
-    return {kMoving, kMoving | kResting | (m_settings.gliding ? 0 : kScenery)};
+    return {kMoving, kMoving | kResting | kGliding | kScenery};
 }
 
 bool Body::TouchesScenery() const {

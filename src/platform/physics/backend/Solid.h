@@ -14,6 +14,7 @@ inline constexpr int kScenery = 1; ///< Kinematic bodies included.
 inline constexpr int kMoving = 2;
 inline constexpr int kDebris = 4;
 inline constexpr int kResting = 8;
+inline constexpr int kGliding = 16;
 
 } // namespace SolidGroup
 
