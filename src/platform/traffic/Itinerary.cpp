@@ -39,7 +39,8 @@ void Itinerary::Extend() {
 }
 
 const Itinerary::Leg& Itinerary::LegAt(float distance) const {
-    const auto found = std::ranges::find_if(m_legs, [&](const Leg& leg) { return distance <= leg.End(); });
+    const auto found =
+        std::ranges::find_if(m_legs, [&](const Leg& leg) { return distance <= leg.End(); });
     return found == m_legs.end() ? m_legs.back() : *found;
 }
 

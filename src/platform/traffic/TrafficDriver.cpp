@@ -23,8 +23,8 @@ constexpr float kFurthestFromLane = 4.5f;
 TrafficDriver::TrafficDriver(TrafficVehicle& vehicle, Itinerary itinerary,
                              const TrafficTuning::Driving& tuning, float pace)
     : m_vehicle(vehicle), m_body(vehicle.gameObject().Get<RigidBody>()),
-      m_itinerary(std::move(itinerary)), m_tuning(tuning),
-      m_vehicleTuning(VehicleTuning::Shared()), m_pace(pace) {
+      m_itinerary(std::move(itinerary)), m_tuning(tuning), m_vehicleTuning(VehicleTuning::Shared()),
+      m_pace(pace) {
     // Slow enough to stop for anything beyond the room it was given.
     m_speed = m_wantedSpeed = std::min(SpeedForRoad(), SpeedToReach(0, 12));
     const Vec3 direction = m_itinerary.DirectionAt(0);
@@ -64,8 +64,8 @@ void TrafficDriver::SetMode(Mode mode) {
     m_body.SetFriction(mode == Mode::Knocked ? kKnockedFriction : kHullFriction);
     // One that drives on from inside a junction has to be let out of it.
     for (Leg& leg : m_itinerary.Legs())
-        leg.claimed = mode == Mode::Following && leg.CrossesJunction() &&
-                      leg.start < m_vehicle.length / 2;
+        leg.claimed =
+            mode == Mode::Following && leg.CrossesJunction() && leg.start < m_vehicle.length / 2;
 }
 
 void TrafficDriver::Step() {
@@ -95,7 +95,8 @@ void TrafficDriver::Glide() {
     const Vec3 aim = glm::inverse(rotation) * (m_itinerary.PointAt(3 + 0.3f * m_speed) - position);
     const float curve = std::clamp(2 * aim.x / std::max(aim.x * aim.x + aim.z * aim.z, 1.0f),
                                    -kTightestCurve, kTightestCurve);
-    m_steering = std::clamp(-glm::degrees(std::atan(curve * m_vehicle.length * 0.6f)), -35.0f, 35.0f);
+    m_steering =
+        std::clamp(-glm::degrees(std::atan(curve * m_vehicle.length * 0.6f)), -35.0f, 35.0f);
 
     const float axle = m_vehicle.length * 0.3f;
     const Vec3 front = m_itinerary.PointAt(axle);

@@ -126,7 +126,9 @@ bool TrafficDriver::HasRoomBeyond(const Leg& crossing, std::span<const RoadUser>
 
 bool TrafficDriver::MustGiveWay(const Leg& crossing, std::span<const RoadUser> users) const {
     const std::vector<int>& conflicts = crossing.lane->conflicts;
-    const auto blocks = [&](const Leg& leg) { return leg.claimed && Contains(conflicts, leg.index); };
+    const auto blocks = [&](const Leg& leg) {
+        return leg.claimed && Contains(conflicts, leg.index);
+    };
     return std::ranges::any_of(users, [&](const RoadUser& user) {
         const TrafficDriver* other = user.driver;
         if (!other || other == this)

@@ -180,9 +180,9 @@ void TrafficSystem::Populate() {
         taken.push_back(spot.position);
         const TrafficTuning::Driving& driving = state.tuning->driving;
         Itinerary itinerary(*roads, spot.place, vehicle->length / 2, state.random.Next());
-        vehicle->m_driver = std::make_unique<TrafficDriver>(
-            *vehicle, std::move(itinerary), driving,
-            state.random.Range(driving.pace.x, driving.pace.y));
+        vehicle->m_driver =
+            std::make_unique<TrafficDriver>(*vehicle, std::move(itinerary), driving,
+                                            state.random.Range(driving.pace.x, driving.pace.y));
         vehicle->gameObject().SetActive(true);
     }
 }

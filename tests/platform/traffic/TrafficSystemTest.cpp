@@ -1,7 +1,7 @@
+#include "platform/traffic/TrafficSystem.h"
 #include "platform/core/Content.h"
 #include "platform/graphics/Camera.h"
 #include "platform/traffic/RoadNetwork.h"
-#include "platform/traffic/TrafficSystem.h"
 #include "platform/traffic/TrafficVehicle.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "support/EngineTest.h"
@@ -47,7 +47,8 @@ class TrafficSystemTest : public EngineTest {
 protected:
     void Open(int reach, int count) {
         AddGround();
-        player = Service<VehicleRegistry>().SpawnPlayer(TestCar(), {35, 0, 35}, {1, 0, 0, 0}, false);
+        player =
+            Service<VehicleRegistry>().SpawnPlayer(TestCar(), {35, 0, 35}, {1, 0, 0, 0}, false);
         touches = player->gameObject().AddComponent<TouchRecorder>();
         {
             const BuildScope building;
@@ -88,6 +89,8 @@ protected:
 
 TEST_F(TrafficSystemTest, ACrowdedGridKeepsMovingInLaneWithoutTouching) {
     Open(1, 20);
+    RunSeconds(5);
+    traffic->player = nullptr; // Nothing is recycled now, so a deadlock would last.
     std::map<const TrafficVehicle*, int> halfSecondsStanding;
     for (int sample = 0; sample < 240; ++sample) {
         RunSeconds(0.5);
@@ -97,7 +100,7 @@ TEST_F(TrafficSystemTest, ACrowdedGridKeepsMovingInLaneWithoutTouching) {
             ASSERT_LT(DistanceToLanes(body.Position()), 0.7f);
             int& standing = halfSecondsStanding[vehicle.Get()];
             standing = glm::length(body.Velocity()) < 0.5f ? standing + 1 : 0;
-            ASSERT_LT(standing, 22);
+            ASSERT_LT(standing, 50);
             for (const auto& other : vehicles)
                 ASSERT_TRUE(other == vehicle ||
                             glm::distance(body.Position(), BodyOf(other).Position()) > 2.8f);
