@@ -2,8 +2,8 @@
 
 #include "platform/core/Content.h"
 #include "platform/navigation/NavMeshFormat.h"
+#include "platform/scene/Resources.h"
 
-#include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <array>
@@ -15,11 +15,10 @@ namespace {
 constexpr int kMaxPolygons = 1024;
 constexpr int kMaxCorners = 1024;
 constexpr int kSearchNodes = 8192;
-constexpr int kMaxPolygonsPerTile = 2048;
 constexpr uint32_t kMaxTiles = 1024;
 constexpr float kOffRoadCost = 3;
 constexpr float kLevel = 0.3f; // Height changes below this, such as kerbs, need no extra corner.
-const Vec3 kSearchReach{12, 6, 12};
+const Vec3 kSearchReach{12, 16, 12}; // Tall enough to find the bridge from the ground beneath it.
 
 /// Drops the corners that only mark a polygon edge on a straight, level stretch.
 std::vector<Vec3> WithoutIdleCorners(std::span<const Vec3> corners) {
@@ -69,11 +68,7 @@ NavMesh::NavMesh(const std::filesystem::path& file) : m_detour(std::make_unique<
     NavMeshFileHeader header;
     read(&header, sizeof header);
     require(header.magic == NavMeshFileHeader::kMagic && header.tileCount <= kMaxTiles);
-    const dtNavMeshParams params{{header.origin[0], header.origin[1], header.origin[2]},
-                                 header.tileSize,
-                                 header.tileSize,
-                                 static_cast<int>(header.tileCount),
-                                 kMaxPolygonsPerTile};
+    const dtNavMeshParams params = header.DetourParams();
     require(dtStatusSucceed(m_detour->mesh.init(&params)));
 
     for (uint32_t i = 0; i < header.tileCount; ++i) {
@@ -90,6 +85,10 @@ NavMesh::NavMesh(const std::filesystem::path& file) : m_detour(std::make_unique<
 }
 
 NavMesh::~NavMesh() = default;
+
+std::shared_ptr<NavMesh> NavMesh::Load(const std::string& path) {
+    return std::make_shared<NavMesh>(Resources::PathOf(path + ".nav"));
+}
 
 std::optional<Vec3> NavMesh::NearestPoint(Vec3 position) const {
     return m_detour->Snap(position) ? std::optional(position) : std::nullopt;

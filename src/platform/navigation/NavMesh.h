@@ -20,6 +20,9 @@ public:
     explicit NavMesh(const std::filesystem::path& file);
     ~NavMesh();
 
+    /// For `Resources::Load`, which keeps it across scene loads.
+    static std::shared_ptr<NavMesh> Load(const std::string& path);
+
     /// Either end may lie a few metres off the mesh. Corners lie on the ground, and follow it over
     /// slopes. An end that cannot be reached gives no path.
     NavMeshPath CalculatePath(Vec3 from, Vec3 to) const;

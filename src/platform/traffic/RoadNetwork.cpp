@@ -1,6 +1,6 @@
 #include "platform/traffic/RoadNetwork.h"
 
-#include "platform/core/Content.h"
+#include "platform/scene/Resources.h"
 
 #include <algorithm>
 #include <limits>
@@ -72,6 +72,10 @@ RoadNetwork::RoadNetwork(const Content& baked) {
         ConnectLanes(static_cast<int>(i));
         FindConflicts(m_junctions[i]);
     }
+}
+
+std::shared_ptr<RoadNetwork> RoadNetwork::Load(const std::string& path) {
+    return std::make_shared<RoadNetwork>(Resources::Table(path));
 }
 
 void RoadNetwork::AddRoad(const Content& baked) {

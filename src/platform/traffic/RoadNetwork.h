@@ -2,6 +2,7 @@
 
 #include "platform/core/Polyline.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     RoadNetwork() = default;
     /// Throws ContentError.
     explicit RoadNetwork(const Content& baked);
+
+    /// For `Resources::Load`, which keeps it across scene loads.
+    static std::shared_ptr<RoadNetwork> Load(const std::string& path);
 
     const std::vector<Junction>& Junctions() const { return m_junctions; }
     const std::vector<Road>& Roads() const { return m_roads; }

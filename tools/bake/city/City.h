@@ -1,0 +1,68 @@
+#pragma once
+
+#include "bake/city/Kit.h"
+#include "bake/city/Minimap.h"
+#include "bake/common/Model.h"
+
+namespace bake {
+
+constexpr float kSeaLevel = -2.5f;
+constexpr float kKerbHeight = 0.12f; ///< Pavements and blocks lie this far above the roads.
+
+/// How the ground is textured.
+enum class Surface { Grain, Slabs };
+
+/// The city while it is being laid out. Each step of the bake adds to it; `WriteCityModel` then
+/// cuts it into chunks.
+class City {
+public:
+    /// Something that the game handles as an object of its own.
+    struct Fixture {
+        std::string group; ///< The node under which the game finds it.
+        std::string model; ///< A model of the kit, or empty.
+        Node node;
+    };
+
+    explicit City(const std::filesystem::path& folder);
+
+    const Content plan;
+    const Atlas atlas;
+    const Kit kit;
+    RandomStream random;
+    Minimap minimap;
+
+    std::vector<Structure> structures; ///< In world space.
+    std::map<Surface, Mesh> ground;
+    Mesh floor; ///< The part of the ground that cars drive on.
+    Mesh markings;
+    Mesh water;
+    Mesh horizon;
+    std::vector<Fixture> fixtures;
+
+    /// An entry of the plan's "colours".
+    Color Colour(const std::string& name) const { return plan["colours"][name].AsColor(); }
+
+    void AddGround(Mesh mesh, Surface surface, float metresPerTile = 0);
+    /// A path or forecourt: ground that lies just above the floor and is not felt by wheels.
+    void AddPatch(Mesh mesh, Surface surface);
+    /// A painted line.
+    void AddMarking(Vec3 from, Vec3 to, float width, Color color);
+
+    void Place(const Structure& structure, Vec3 position, float yaw = 0, float scale = 1);
+    /// Adds a knock-over prop unless its spot is taken.
+    void AddProp(const std::string& model, Vec3 position, float yaw);
+
+    /// The point of the floor at a spot of the plan. Throws ContentError when that is at sea.
+    Vec3 OnFloor(Vec2 point) const;
+
+    /// Keeps whatever is laid out later off a plot.
+    void Reserve(const Plot& plot) { m_reserved.push_back(plot); }
+    bool IsFree(const Plot& plot) const;
+    /// Reserves the plot if it is free.
+    bool Claim(const Plot& plot);
+
+private:
+    std::vector<Plot> m_reserved;
+};
+
+} // namespace bake
