@@ -55,7 +55,7 @@ Popup BuildPopup(ui::Node parent, const std::string& name, const std::string& ti
     ui::Dimmer(root);
     const ui::Node window = ui::Panel(root, width, height).Named("Window");
     const ui::Node ribbon =
-        ui::Ribbon(window, title, glm::min(width - 170, 860.0f), hue).CenterAt(ui::kTop, 0, -8);
+        ui::Ribbon(window, title, glm::min(width - 200, 860.0f), hue).CenterAt(ui::kTop, 0, -8);
     SpringUpOnShow(root.Get<UIAnim>(), window.Object().transform());
     return {root, window, ribbon};
 }

@@ -18,8 +18,8 @@ Node Pressable(Node parent, const std::string& name, const std::string& family, 
 /// The icon covers the same share of the face at any size of the button.
 Node WithCenteredIcon(Node button, const std::string& icon) {
     RectTransform& rect = Icon(button, icon, 2 * kIconButtonSide).Fill().rect();
-    rect.anchorMin = {0.19f, 0.25f};
-    rect.anchorMax = {0.81f, 0.87f};
+    rect.anchorMin = {0.22f, 0.28f};
+    rect.anchorMax = {0.78f, 0.84f};
     return button;
 }
 

@@ -48,7 +48,7 @@ Node Surface(Node parent, const Asset<Sprite>& sprite, float width, float height
 /// A plain colour over the whole parent.
 Node Solid(Node parent, Color color);
 /// Slowly turning sun rays, for behind a reward.
-Node Rays(Node parent, float size, Color color = kGold);
+Node Rays(Node parent, float size, Color color = Rgb(0xfff6c8));
 
 // Surfaces.
 
