@@ -15,7 +15,8 @@ protected:
     }
 
     UIAnim& Sliding(const std::string& name, NavigationType navigation = NavigationType::None) {
-        return scenes::SlidingPanel(root, name, MovePosition::RightScreenEdge, navigation).Get<UIAnim>();
+        return scenes::SlidingPanel(root, name, MovePosition::RightScreenEdge, navigation)
+            .Get<UIAnim>();
     }
 };
 
@@ -117,7 +118,8 @@ TEST_F(Panels, ANewerRootReplacesTheOlderAndNoneIsOnlyAnError) {
 
     Destroy(newer.Object());
     RunFrames();
-    EXPECT_EQ(UIAnimManager::GetPosBy(Spawn<RectTransform>("Lost"), MovePosition::TopScreenEdge), Vec2(0));
+    EXPECT_EQ(UIAnimManager::GetPosBy(Spawn<RectTransform>("Lost"), MovePosition::TopScreenEdge),
+              Vec2(0));
     EXPECT_EQ(log.Count("[UIAnimaion] GetPosition: Lost "), 1);
 }
 

@@ -17,13 +17,15 @@ Rect PaintedBounds() {
 }
 
 TEST(Markup, TagsNestAndAnythingElseIsShown) {
-    const auto symbols = ParseMarkup("<color=#ff0000>a<size=50%><b>é</b></size></color>c", {.size = 40, .bold = false});
+    const auto symbols = ParseMarkup("<color=#ff0000>a<size=50%><b>é</b></size></color>c",
+                                     {.size = 40, .bold = false});
     ASSERT_EQ(symbols.size(), 3u);
     EXPECT_EQ(symbols[1].character, U'é');
     EXPECT_TRUE(symbols[1].bold && symbols[1].size == 20 && symbols[1].color == Rgb(0xff0000));
     EXPECT_TRUE(!symbols[2].bold && symbols[2].size == 40 && !symbols[2].colored);
 
-    EXPECT_EQ(StripMarkup("</color><icon=cart>1 < 2 <size=x><color=#12><"), "1 < 2 <size=x><color=#12><");
+    EXPECT_EQ(StripMarkup("</color><icon=cart>1 < 2 <size=x><color=#12><"),
+              "1 < 2 <size=x><color=#12><");
     EXPECT_EQ(ParseMarkup("\xe2\x82", {}).at(0).character, 0xfffdu);
 }
 

@@ -8,7 +8,8 @@ using Layout = UITest;
 void ExpectOnScreen(ui::Node node, Vec2 min, Vec2 max) {
     const Rect rect = node.rect().ScreenRect();
     EXPECT_LT(glm::distance(rect.min, min) + glm::distance(rect.max, max), 0.01f)
-        << node.Object().name << " is at " << rect.min.x << "," << rect.min.y << " to " << rect.max.x << "," << rect.max.y;
+        << node.Object().name << " is at " << rect.min.x << "," << rect.min.y << " to "
+        << rect.max.x << "," << rect.max.y;
 }
 
 TEST_F(Layout, AnchorsFollowTheScreenAndItsSafeArea) {

@@ -10,7 +10,9 @@ namespace {
 class Touches : public UITest {
 protected:
     ui::Node CountedButton(ui::Node parent, const std::string& name) {
-        return ui::TextButton(parent, name).OnClick(root.Object(), [this, name] { clicks += name; });
+        return ui::TextButton(parent, name).OnClick(root.Object(), [this, name] {
+            clicks += name;
+        });
     }
 
     void PressBack() {
@@ -29,7 +31,8 @@ TEST_F(Touches, AButtonClicksOnlyWhenItCanBeReached) {
     auto& events = Spawn<EventSystem>();
     Service<UISystem>().onControlClicked.Add(events, [this] { clicks += "*"; });
 
-    for (bool* allowed : {&button.AsButton().interactable, &gate.interactable, &gate.blocksRaycasts}) {
+    for (bool* allowed :
+         {&button.AsButton().interactable, &gate.interactable, &gate.blocksRaycasts}) {
         *allowed = false;
         Tap(button);
         *allowed = true;

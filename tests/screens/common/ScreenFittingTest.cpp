@@ -33,7 +33,8 @@ TEST_F(ScreenFitting, EveryShapeOfScreenRaisesItsBandAndHoldsTheWholeDesign) {
         EXPECT_EQ(band, name);
         EXPECT_EQ(utils.scaleRatio(), value);
         EXPECT_EQ(ScreenUtils::uiScreenRect->ratio, ratio);
-        EXPECT_EQ(*ScreenUtils::currentOrientation == ScreenUtils::ScreenOrientation::Landscape, width > height);
+        EXPECT_EQ(*ScreenUtils::currentOrientation == ScreenUtils::ScreenOrientation::Landscape,
+                  width > height);
         const Vec2 spare = canvas.rect().Size() - Vec2(1920, 1080);
         EXPECT_NEAR(glm::min(spare.x, spare.y), 0, 0.01);
     }
@@ -74,7 +75,8 @@ TEST_F(ScreenFitting, TheDetectorIsGreenWhileATouchFindsItsCollider) {
     target.transform().SetPosition({0, 0, 5});
     target.AddComponent<BoxCollider>();
     RunFrames(2);
-    for (const auto& [phase, color] : {std::pair{TouchPhase::Began, Color(0, 1, 0, 1)}, {TouchPhase::Ended, ui::kGold}}) {
+    for (const auto& [phase, color] :
+         {std::pair{TouchPhase::Began, Color(0, 1, 0, 1)}, {TouchPhase::Ended, ui::kGold}}) {
         Service<Input>().Push({0, phase});
         engine->Frame(Time::kFixedStep);
         EXPECT_EQ(probe.Get<Image>().color, color);
