@@ -32,6 +32,12 @@ void VehicleController::OnEnable() {
     m_parts = std::make_unique<Parts>();
 }
 
+void VehicleController::OnDisable() {
+    for (const auto& wheel : wheels)
+        if (wheel)
+            wheel->contact = {};
+}
+
 void VehicleController::SetControllable(bool controllable) {
     if (controllable != std::exchange(m_controllable, controllable))
         SetInputs({});

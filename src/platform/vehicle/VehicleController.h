@@ -70,6 +70,7 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     struct Parts;

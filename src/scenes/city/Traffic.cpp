@@ -1,0 +1,107 @@
+#include "scenes/city/Traffic.h"
+
+#include "platform/graphics/Model.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/scene/Resources.h"
+#include "platform/traffic/RoadNetwork.h"
+#include "platform/traffic/TrafficSystem.h"
+#include "platform/traffic/TrafficVehicle.h"
+#include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WheelCollider.h"
+#include "scenes/Sounds.h"
+#include "scenes/cars/VehicleModel.h"
+
+namespace scenes {
+namespace {
+
+Content Tuning() {
+    return Resources::Table("tuning/traffic");
+}
+
+GameObject& AddLook(GameObject& vehicle, const std::string& model, bool flashing = false) {
+    GameObject& look = Resources::Load<Model>("cars/traffic_" + model)->Instantiate(&vehicle);
+    DressVehicle(look, flashing);
+    return look;
+}
+
+GameObject& AddChaseLook(GameObject& vehicle) {
+    GameObject& look = AddLook(vehicle, "police_chase", true);
+    AddWorldSound(look, "Sounds/Siren", true);
+    return look;
+}
+
+TrafficVehicle& JoinTraffic(GameObject& root, GameObject& look) {
+    const VehicleShape shape = MeasureVehicle(look);
+    auto& vehicle = root.AddComponent<TrafficVehicle>();
+    vehicle.length = shape.body.Size().z;
+    vehicle.width = shape.body.Size().x;
+    vehicle.wheels = RigWheels(root.CreateChild("Traffic wheel colliders"), shape);
+    vehicle.brakeLight = look.Require("brake_light");
+    return vehicle;
+}
+
+/// Makes `root` a police car that drives itself, on the wheels of `look`.
+VehicleController& RigChaser(GameObject& root, GameObject& look, const Content& figures) {
+    root.tag = "Police";
+    VehicleController& controller = RigVehicle(root, MeasureVehicle(look));
+    controller.maxSpeed = figures["maxSpeed"].Float();
+    controller.maxEngineTorque = figures["torque"].Float();
+    controller.stabilityStrength = controller.tractionStrength = figures["handling"].Float();
+    AddRoadEffects(controller);
+
+    auto& driver = root.AddComponent<AiDriver>();
+    driver.navMesh = Resources::Load<NavMesh>("city/city");
+    driver.ramSpeed = figures["ramSpeed"].Float();
+    return controller;
+}
+
+GameObject& BuildCivilian(const std::string& model) {
+    GameObject& root = GameObject::Create(model);
+    root.tag = "Traffic";
+    GameObject& look = AddLook(root, model);
+    RigChassis(root, MeasureVehicle(look));
+    JoinTraffic(root, look);
+    return root;
+}
+
+GameObject& BuildPatrolCar() {
+    GameObject& root = GameObject::Create("Patrol car");
+    GameObject& patrolLook = AddLook(root, "police");
+    GameObject& chaseLook = AddChaseLook(root);
+    JoinTraffic(root, patrolLook).isPolice = true;
+    VehicleController& controller = RigChaser(root, chaseLook, Tuning()["police"]);
+    controller.SetEnabled(false);
+    root.Get<AiDriver>().SetEnabled(false);
+    chaseLook.SetActive(false);
+    return root;
+}
+
+GameObject& BuildChaseCar() {
+    GameObject& root = GameObject::Create("Chase car");
+    RigChaser(root, AddChaseLook(root), Tuning()["robberChase"]).SetEngineRunning(false);
+    return root;
+}
+
+} // namespace
+
+TrafficSystem& CreateTraffic() {
+    GameObject& object = GameObject::Create("Traffic");
+    object.SetActive(false);
+    auto& traffic = object.AddComponent<TrafficSystem>();
+    traffic.roads = Resources::Load<RoadNetwork>("city/roads");
+    for (const Content& kind : Tuning()["fleet"].Items()) {
+        const std::string model = kind["model"].String();
+        traffic.kinds.push_back(
+            {Template([model]() -> GameObject& { return BuildCivilian(model); }),
+             kind["count"].Int()});
+    }
+    traffic.kinds.push_back({Template(BuildPatrolCar), Tuning()["police"]["count"].Int()});
+    return traffic;
+}
+
+Template PoliceChaseCar() {
+    return Template(BuildChaseCar);
+}
+
+} // namespace scenes
