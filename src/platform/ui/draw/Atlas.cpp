@@ -13,14 +13,17 @@ constexpr int kMostHalvings = 4;
 
 /// The mean of a block of pixels. Clear ones count for little, but enough to keep their colour.
 PackedColor Average(const Texture& source, glm::ivec2 from, glm::ivec2 to) {
-    Vec4 sum{0};
+    glm::uvec4 sum{0};
+    unsigned opacity = 0;
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
-            const Color pixel = Unpack(source.Pixel(x, y));
-            sum += WithAlpha(pixel, 1) * (pixel.a + 1e-4f);
+            const PackedColor pixel = source.Pixel(x, y);
+            sum += glm::uvec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a + 1u);
+            opacity += pixel.a;
         }
     }
-    return Pack(WithAlpha(sum / sum.a, sum.a / ((to.x - from.x) * (to.y - from.y))));
+    return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a,
+            opacity / ((to.x - from.x) * (to.y - from.y))};
 }
 
 std::vector<PackedColor> Shrunk(const Texture& source, glm::ivec2 size) {
