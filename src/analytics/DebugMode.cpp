@@ -1,5 +1,6 @@
 #include "analytics/DebugMode.h"
 
+#include "Base/Singleton.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Prefs.h"
@@ -31,12 +32,7 @@ void DebugMode::SetCount(int value) {
 }
 
 void DebugMode::Awake() {
-    if (instance) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().KeepAcrossLoads();
+    KeepFirstInstance(instance, *this);
 }
 
 void DebugMode::Start() {

@@ -1,5 +1,6 @@
 #include "analytics/FirebaseManager.h"
 
+#include "Base/Singleton.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -16,12 +17,7 @@ using enum FirebaseStatus;
 PerRun<FirebaseManager::SharedStatus> FirebaseManager::m_messageStatus;
 
 void FirebaseManager::Awake() {
-    if (instance) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().KeepAcrossLoads();
+    KeepFirstInstance(instance, *this);
 }
 
 FirebaseStatus FirebaseManager::Status() {

@@ -2,7 +2,7 @@
 
 #include "analytics/DebugMode.h"
 #include "analytics/FirebaseEvent.h"
-
+#include "data/PlayerPreb.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Engine.h"
@@ -10,7 +10,6 @@
 #include "platform/services/AttributionClient.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/Device.h"
-#include "platform/storage/Prefs.h"
 
 namespace Base {
 namespace {
@@ -85,7 +84,7 @@ void LogCurrency(const char* event, const std::string& amountKey, const std::str
                  int value, const std::string& name) {
     WhenReady([&] {
         auto& client = Service<AnalyticsClient>();
-        if (const int session = Prefs::GetInt("PlayerSession"); session <= kLastEarlySession)
+        if (const int session = PlayerPreb::PlayerSession(); session <= kLastEarlySession)
             client.LogEvent(FirebaseEvent::PLAY_START_COUNT + std::to_string(session),
                             {{amountKey, value}, {placeKey, name}});
         client.LogEvent(event, {{AnalyticsClient::kParameterValue, value},

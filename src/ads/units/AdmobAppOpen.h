@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ads/units/AdUnit.h"
+#include "platform/services/AdFormats.h"
+
+namespace Base::Ads {
+
+/// The ad that greets a player who returns to the game. Each return loads a fresh one.
+class AdmobAppOpen : public AdUnit {
+public:
+    static constexpr auto TAG = "ADMOB APPOPEN ";
+
+    AdmobAppOpen() : AdUnit(AdType::AppOpen) { placementName = "app_open"; }
+
+    bool isReady() const { return OpenAd && OpenAd->CanShow(); }
+
+    /// Loads an ad if need be, shows it, and ends when it has closed.
+    Routine WaitUntilShow(AdResult result, std::string placement, std::string item,
+                          float timeOut = 8.6f);
+    Routine DOInitAd();
+    Routine DOLoadAd();
+    Routine IEShowAd(AdResult result, std::string placement, std::string item = "default");
+
+private:
+    void OnLoaded(const std::shared_ptr<FullScreenAd>& ad, const MaybeError& error);
+    void OnClose();
+    void OnShowFailed(const ServiceError& error);
+    void OnSuccess() { SetStatus(AdEvent::ShowSuccess); }
+    void OnAdPaid(const AdValue& value);
+    void ResumeGame();
+    /// Destroys the ad and gives the caller its last answer.
+    void Finish(AdEvent outcome);
+
+    std::shared_ptr<FullScreenAd> OpenAd;
+    AdResult onResult;
+    bool m_wasStopped = false; ///< The player had left the game on its pause screen.
+};
+
+} // namespace Base::Ads
