@@ -1,0 +1,78 @@
+#include "Base/records/PlayerDataBase.h"
+#include "Base/records/SpecialItem.h"
+#include "Base/save/FileData.h"
+#include "platform/core/Content.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+class FileDataTest : public EngineTest {
+protected:
+    static void Save(const std::string& name, const FileData::ErrorCallback& error = {}) {
+        PlayerDataBase player{.name = name};
+        FileData::Save("slot", player, error);
+    }
+
+    static std::string Load() {
+        const auto player = FileData::Load<PlayerDataBase>("slot");
+        return player ? player->name : "no data";
+    }
+
+    const std::filesystem::path file = dataDir.Path() / "slot.gd";
+};
+
+TEST_F(FileDataTest, AShorterSaveKeepsTheOldTail) {
+    EXPECT_EQ(Load(), "no data");
+    Save(std::string(500, 'x'));
+    const std::string before = ReadFile(file);
+
+    Save("Ana");
+    EXPECT_EQ(Load(), "Ana");
+    EXPECT_EQ(ReadFile(file).substr(300), before.substr(300));
+    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.damaged-1"));
+
+    FileData::Delete("slot");
+    EXPECT_EQ(Load(), "no data");
+    EXPECT_EQ(log.Count("[FileData]"), 0);
+}
+
+TEST_F(FileDataTest, AnUnreadableFileIsReportedOnceAndKeptWhenReplaced) {
+    SpecialItem otherType;
+    FileData::Save("other", otherType);
+    int number = 0;
+    for (const std::string& bytes : {ReadFile(dataDir.Path() / "other.gd"), std::string("junk")}) {
+        std::ofstream(file) << bytes;
+        EXPECT_EQ(Load(), "no data");
+        EXPECT_EQ(ReadFile(file), bytes);
+
+        Save("Ana");
+        EXPECT_EQ(Load(), "Ana");
+        EXPECT_EQ(log.Count("[FileData]"), ++number);
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), bytes);
+    }
+}
+
+TEST_F(FileDataTest, AWriteThatFailsHalfWayLeavesTheOldSave) {
+    Save("Ana");
+
+    // A cap on file size stands in for a full disk.
+    rlimit normal;
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{1000, normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    int failures = 0;
+    Save(std::string(5000, 'x'), [&](const std::exception&) { ++failures; });
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Load(), "Ana");
+    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.tmp"));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "data/profile/GameConfig.h"
+#include "data/profile/UserData.h"
+#include "platform/storage/RecordJson.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ProfileTest = EngineTest;
+
+template <Record T>
+Content Stored(T& record) {
+    return Content::Parse(WriteJson(RecordView::Of(record)), "record");
+}
+
+TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
+    const struct {
+        const char* field;
+        std::function<int(GameConfig&)> get;
+        int fromNegative, fromZero;
+    } cases[] = {
+        {"_rewardByAd", &GameConfig::rewardByAd, 100, 100},
+        {"_rewardLevel", &GameConfig::rewardLevel, 10, 10},
+        {"_reviceCountDown", &GameConfig::reviceCountDown, 5, 0},
+        {"_reviceCountMax", &GameConfig::reviceCountMax, 0, 0},
+        {"_adUseBannerSwitch", &GameConfig::adUseBannerSwitch, 2, 2},
+        {"_adUseNativeBannerSwitch", &GameConfig::adUseNativeBannerSwitch, 2, 0},
+        {"_adUseBannerTimeReLoad", &GameConfig::adUseBannerTimeReLoad, 30, 0},
+    };
+    for (const auto& [field, get, fromNegative, fromZero] : cases) {
+        for (const auto& [stored, repaired] : {std::pair(-3, fromNegative), {0, fromZero}}) {
+            GameConfig config;
+            ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
+                     RecordView::Of(config));
+            EXPECT_EQ(get(config), repaired) << field;
+            EXPECT_EQ(Stored(config)[field].Int(), repaired) << field;
+        }
+    }
+
+    GameConfig config;
+    config.SetRewardByAd(0);
+    EXPECT_EQ(config.rewardByAd(), 500);
+}
+
+TEST_F(ProfileTest, OnlyRealChangesAreAnnounced) {
+    UserData profile;
+    auto& owner = Spawn<Component>();
+    std::string heard;
+    UserData::OnVIPChanged.Add(owner, [&](bool) { heard += "vip "; });
+    UserData::OnHardCurrencyChanged.Add(
+        owner, [&](int change, int total) { heard += fmt::format("{}:{} ", change, total); });
+
+    profile.SetIsVIP(true);
+    profile.SetIsVIP(true);
+    for (const int total : {100, 40, 40, 90})
+        profile.SetTotalHardCurrency(total);
+    EXPECT_EQ(heard, "vip 100:100 60:40 50:90 ");
+    EXPECT_EQ(Stored(profile)["_totalHardEarn"].Int(), 150);
+    EXPECT_EQ(Stored(profile)["_totalHardSpend"].Int(), 60);
+
+    profile.SetAdRewarded(2);
+    profile.SetAdRewarded(0);
+    EXPECT_EQ(profile.adTotal(), 2);
+
+    const std::string group = profile.abTesting();
+    profile.SetAbTesting("Z");
+    EXPECT_TRUE(group == "A" || group == "B" || group == "C");
+    EXPECT_EQ(profile.abTesting(), group);
+}
+
+TEST_F(ProfileTest, RatesThePlayerByWinsAndStreaks) {
+    UserData profile;
+    profile.totalWin = 3;
+    profile.SetTotalPlay(9);
+    EXPECT_FLOAT_EQ(profile.winRate(), 0.4f);
+
+    profile.SetLoseStreak(1);
+    profile.SetWinStreak(3);
+    profile.SetLevelPoint();
+    EXPECT_FLOAT_EQ(profile.levelPoint(), 0.8f);
+
+    profile.SetLosePoint(0.5f);
+    profile.SetLoseStreak(1);
+    profile.SetLevelPoint();
+    EXPECT_EQ(profile.levelPoint(), 0);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "data/progress/UserDataManager.h"
+#include "data/PlayerPreb.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/SaveStore.h"
+#include "support/EngineTest.h"
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+
+namespace {
+
+class UserDataManagerTest : public EngineTest {
+protected:
+    UserDataManagerTest() { Spawn<UserDataManager>(); }
+
+    void Restart() {
+        Relaunch();
+        Spawn<UserDataManager>();
+    }
+
+    const Ref<UserDataManager>& user = UserDataManager::Instance;
+};
+
+TEST_F(UserDataManagerTest, ANewPlayerDrivesTheTrialCarUntilTheFirstChoice) {
+    EXPECT_TRUE(SaveStore::KeyExists("user_data"));
+    EXPECT_EQ(user->GetUserCoin(), 2000);
+    EXPECT_EQ(std::ranges::count(user->GetUserCarList(), false, &UserCarData::isUnlocked), 24);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Car), 10);
+    EXPECT_EQ(user->GetItemFollowCar(ItemType::Color, 3), 19);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Tire), 0);
+
+    user->UnlockItem(ItemType::Car, 3);
+    PlayerPreb::SetFirstTimeTryCar(1);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Car), 3);
+    EXPECT_EQ(user->GetItemFollowCar(ItemType::Color, 3), 12);
+}
+
+TEST_F(UserDataManagerTest, EachChangeIsSavedOnItsOwn) {
+    using enum ItemType;
+    PlayerPreb::SetFirstTimeTryCar(1);
+    const std::pair<std::function<void()>, std::function<bool()>> changes[] = {
+        {[&] { user->SetUserCoin(-500); }, [&] { return user->GetUserCoin() == 1500; }},
+        {[&] { user->SetUserGem(30); }, [&] { return user->GetUserGem() == 30; }},
+        {[&] { user->SetUserKm(1.3f); }, [&] { return user->GetUserKm() == 1.3f; }},
+        {[&] { user->UnlockItem(Car, 4); }, [&] { return user->IsItemUnlocked(Car, 4); }},
+        {[&] { user->UnlockItem(Rim, 5); }, [&] { return user->GetItemFollowCar(Rim, 4) == 5; }},
+        {[&] { user->SetCarHp(4, 35); }, [&] { return user->GetCarHp(4) == 35; }},
+        {[&] { user->SetCarUpgrade(UpgradeType::Nitro, 2); },
+         [&] { return user->GetCarUpgrade(UpgradeType::Nitro, 2) == 1; }},
+        {[&] { user->SetMissionLevel(MissionType::Rada, 3); },
+         [&] { return user->GetMissionLevel(MissionType::Rada) == 3; }},
+        {[&] { user->SetClaimAchievement(4, true); }, [&] { return user->GetClaimAchievement(4); }},
+    };
+    for (int index = 0; const auto& [change, holds] : changes) {
+        SCOPED_TRACE(index++);
+        EXPECT_FALSE(holds());
+        change();
+        Restart();
+        EXPECT_TRUE(holds());
+    }
+}
+
+TEST_F(UserDataManagerTest, PartsBelongToOneCar) {
+    user->UnlockItem(ItemType::Color, 5);
+    EXPECT_TRUE(user->IsItemUnlocked(ItemType::Color, 5));
+    EXPECT_EQ(user->GetDefaultColor(0), 2);
+    user->SetCurrentItemUserUse(ItemType::Car, 1);
+    EXPECT_FALSE(user->IsItemUnlocked(ItemType::Color, 5));
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Color), 17);
+}
+
+TEST_F(UserDataManagerTest, ChoicesAndCooldownsWaitForTheNextSave) {
+    for (const bool saved : {false, true}) {
+        user->SetCurrentItemUserUse(ItemType::Tire, 7);
+        EXPECT_EQ(user->GetCollectItemTime({CollectItemType::Gem, 2, 9}), 9);
+        user->SetCollectItemTime({CollectItemType::Gem, 2, 200});
+        if (saved)
+            user->SaveData();
+        Restart();
+        EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Tire), saved ? 7 : 0);
+        EXPECT_EQ(user->GetCollectItemTime({CollectItemType::Gem, 2, 9}), saved ? 200 : 9);
+    }
+    EXPECT_EQ(user->GetCollectItemTime({CollectItemType::Nitro, 2, 0}), 0);
+    EXPECT_EQ(user->GetCollectItemTime({CollectItemType::FixCar, 2, 50}), 0);
+}
+
+TEST_F(UserDataManagerTest, ProgressSurvivesBeingKilled) {
+    Quit();
+    const auto playAndDie = [&] {
+        Restart();
+        user->SetUserCoin(750);
+        PlayerPreb::SetWantedStars(3);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Restart();
+    EXPECT_EQ(user->GetUserCoin(), 2750);
+    EXPECT_EQ(PlayerPreb::WantedStars(), 3);
+}
+
+TEST_F(UserDataManagerTest, AmountsStopAtTheirLimits) {
+    std::pair<int, int> announced;
+    user->OnCoinChanged.Add(user, [&](int before, int after) { announced = {before, after}; });
+    user->SetUserCoin(INT_MAX);
+    EXPECT_EQ(announced, std::pair(2000, INT_MAX));
+
+    user->SetUserGem(-1);
+    user->SetUserGem(INT_MIN);
+    user->SetUserKm(NAN);
+    EXPECT_EQ(user->GetUserKm(), 0);
+    user->SetUserKm(INFINITY);
+    Restart();
+    EXPECT_EQ(user->GetUserCoin(), INT_MAX);
+    EXPECT_EQ(user->GetUserGem(), INT_MIN);
+    EXPECT_TRUE(user->IsEnoughKm(1e30f));
+}
+
+TEST_F(UserDataManagerTest, AnUnknownCarChangesNothing) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    user->UnlockItem(ItemType::Car, 24);
+    user->SetCurrentItemUserUse(ItemType::Car, -1);
+    user->SetCarUpgrade(UpgradeType::Speed, 24);
+    user->SetCarHp(24, 5);
+    EXPECT_EQ(log.Count("there is no car"), 4);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Car), 0);
+    EXPECT_EQ(user->GetUserCarList().size(), 24u);
+}
+
+TEST_F(UserDataManagerTest, AnIncompleteRecordIsFilledFromTheDefaults) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    SaveStore::Save("user_data", R"({"gem": 7, "currentCar": 99, "radaLevelID": -2,
+                                     "cars": [{"id": 9, "isUnlocked": true, "hp": 40}]})");
+    Restart();
+    EXPECT_EQ(user->GetUserGem(), 7);
+    EXPECT_EQ(user->GetUserCoin(), 2000);
+    EXPECT_EQ(user->GetMissionLevel(MissionType::Rada), 0);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Car), 9);
+    EXPECT_EQ(user->GetCurrentItemUserUse(ItemType::Color), 19);
+    EXPECT_TRUE(user->IsItemUnlocked(ItemType::Color, 19));
+    EXPECT_EQ(user->GetCarHp(9), 40);
+    EXPECT_EQ(user->GetCarHp(23), 100);
+}
+
+TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
+    user->SetUserCoin(500);
+    Restart();
+    Quit();
+    Database(dataDir.Path() / "save.db")
+        .Write({"user_data"}, {{"user_data", R"({"coin": 1, "cars": "gone"})"}});
+
+    Restart();
+    EXPECT_EQ(user->GetUserCoin(), 2500);
+    EXPECT_TRUE(exists(dataDir.Path() / "save.db.damaged-1"));
+}
+
+} // namespace
