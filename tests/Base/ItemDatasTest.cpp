@@ -24,7 +24,7 @@ TEST_F(ItemDatasTest, TheCurrentItemIsOwnedAndItsChangeAnnouncedOnce) {
     EXPECT_TRUE(items.list[0].isOwner && items.list[0].isSelected);
 
     items.SetCurrent(items.GetByname("C"));
-    items.SetCurrent(items.GetById("c"));
+    items.SetCurrent(&items.list[2]);
     EXPECT_EQ(announced, "c");
     EXPECT_FALSE(items.list[0].isSelected);
     EXPECT_FALSE(items.list[2].isOwner);

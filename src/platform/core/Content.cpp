@@ -76,7 +76,8 @@ bool Content::Bool() const {
 }
 
 int Content::Int() const {
-    if (!Json().is_number_integer() || std::abs(m_value->get<double>()) > INT32_MAX)
+    if (!Json().is_number_integer() || m_value->get<double>() > INT32_MAX ||
+        m_value->get<double>() < INT32_MIN)
         Fail("must be a whole number");
     return m_value->get<int>();
 }
