@@ -1,6 +1,6 @@
+#include "Base/save/FileData.h"
 #include "Base/records/PlayerDataBase.h"
 #include "Base/records/SpecialItem.h"
-#include "Base/save/FileData.h"
 #include "platform/core/Content.h"
 #include "support/EngineTest.h"
 

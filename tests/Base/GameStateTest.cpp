@@ -61,7 +61,8 @@ TEST_F(GameStateTest, ListenersFireTheirBindings) {
         auto& listener = Spawn<GameStateListener>();
         listener.state = GameState::Play;
         listener.listeningOnDisable = !deaf;
-        listener.onStateChanged.Add(manager, [=, this] { heard.push_back(deaf ? "deaf" : "alert"); });
+        listener.onStateChanged.Add(manager,
+                                    [=, this] { heard.push_back(deaf ? "deaf" : "alert"); });
         listener.SetEnabled(false);
     }
     auto& bindings = Spawn<GameStateListeners>();

@@ -77,8 +77,8 @@ TEST_F(Catalogues, GeneratedPricesAndStatsFollowThePosition) {
         int position;
         CurrencyType currency;
         int vehiclePrice, wheelPrice;
-    } cases[] = {{0, Ad, 2, 1},    {1, Soft, 1000, 250},    {5, Soft, 6000, 1500},
-                 {6, Ad, 6, 2},    {16, Soft, 27500, 5000}, {17, Level, 30000, 5500}};
+    } cases[] = {{0, Ad, 2, 1}, {1, Soft, 1000, 250},    {5, Soft, 6000, 1500},
+                 {6, Ad, 6, 2}, {16, Soft, 27500, 5000}, {17, Level, 30000, 5500}};
     for (const auto& [i, currency, vehiclePrice, wheelPrice] : cases) {
         EXPECT_EQ(vehicles.list[i].currencyType, currency) << i;
         EXPECT_EQ(vehicles.list[i].price, vehiclePrice) << i;
@@ -96,10 +96,12 @@ TEST_F(Catalogues, GeneratedPricesAndStatsFollowThePosition) {
 TEST_F(Catalogues, ListenersDressTheCurrentVehicle) {
     const auto body = std::make_shared<Material>();
     auto& templates = Service<TemplateLibrary>();
-    templates.Register("parts/", [](auto& path) -> auto& { return GameObject::Create(path); });
+    templates.Register(
+        "parts/", [](auto& path) -> auto& { return GameObject::Create(path); });
     templates.Register("Vehicles/", [&](const std::string& path) -> GameObject& {
         GameObject& model = GameObject::Create(path);
-        model.AddComponent<WheelDatasListener>().wheelPosList = {model.CreateChild("Hub").transform()};
+        model.AddComponent<WheelDatasListener>().wheelPosList = {
+            model.CreateChild("Hub").transform()};
         auto& paint = model.AddComponent<PaintDatasListener>();
         paint.colorName = "_Color";
         paint.materials = {body};

@@ -90,9 +90,10 @@ TEST_F(DataManagerTest, ComparesThisBuildWithTheReleasedOne) {
         const char* version;
         bool forced;
         int complaints;
-    } cases[] = {{"1.0.0", false, 0}, {"1.0", false, 0},  {"1.0.0.0", true, 0}, {"0.10.9", false, 0},
-                 {"1.2", true, 0},    {"12", false, 0},   {"123", false, 1},    {"2.x", false, 1},
-                 {"2..1", false, 1},  {"2.-1", false, 1}, {"2.0.0.0.0", false, 1}};
+    } cases[] = {{"1.0.0", false, 0},  {"1.0", false, 0},      {"1.0.0.0", true, 0},
+                 {"0.10.9", false, 0}, {"1.2", true, 0},       {"12", false, 0},
+                 {"123", false, 1},    {"2.x", false, 1},      {"2..1", false, 1},
+                 {"2.-1", false, 1},   {"2.0.0.0.0", false, 1}};
     DataManager::GameConfig()->inAppUpdate = false;
     for (const auto& [version, forced, complaints] : cases) {
         log.lines.clear();

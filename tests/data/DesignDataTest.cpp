@@ -66,7 +66,8 @@ TEST_F(DesignDataTest, AMistakeNamesItsFileAndField) {
         {"parts", "Coins", "Beans", "tire[0].unlockPrice[0].unlockType", GaraCustomData::Read},
         {"levels", "zigzagLevel", "zigzag", "zigzagLevel: is missing", GameLevelData::Read},
         {"words", R"("letter": ")", R"("letter": "4)", "words[0].letter", LetterData::Read},
-        {"achievements", R"("Car")", R"("Gem")", "achievementData[2].value", AchievementDatas::Read},
+        {"achievements", R"("Car")", R"("Gem")", "achievementData[2].value",
+         AchievementDatas::Read},
     };
     for (const auto& [table, good, bad, message, read] : cases) {
         std::string text = ReadFile(Resources::PathOf("data/" + table + ".json"));

@@ -21,8 +21,8 @@ struct Tree {
     static constexpr auto kTypeName = "Tree";
     void Fields(RecordView& fields) {
         fields("age", age);
-fields("top", top);
-fields("leaves", leaves);
+        fields("top", top);
+        fields("leaves", leaves);
     }
 };
 
@@ -94,8 +94,8 @@ TEST(Nrbf, PassesOverUnknownMembersAndKeepsDefaultsForMissingOnes) {
     const std::string aDouble = "\x08\x06" + Int(0) + Int(0);
     EXPECT_EQ(Read(Stream(Object(1, "Tree", "height") + aDouble)).age, 9);
 
-    const std::string twoLeavesInFour = "\x10" + Int(4) + Int(4) + Object(5, "Leaf", "text") +
-                                        "\x0a" + Reference(5) + "\x0d\x02";
+    const std::string twoLeavesInFour =
+        "\x10" + Int(4) + Int(4) + Object(5, "Leaf", "text") + "\x0a" + Reference(5) + "\x0d\x02";
     EXPECT_EQ(Read(Stream(TreeWithList(2) + twoLeavesInFour)).leaves.size(), 2u);
 
     Tree tree;
