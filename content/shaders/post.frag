@@ -13,7 +13,7 @@ vec3 Scene(vec2 uv) {
 
 #ifdef SMOOTH_EDGES
 // Finds which way an edge runs from four neighbours, and blurs along it.
-vec3 Smoothed(vec2 uv) {
+vec3 Seen(vec2 uv) {
     vec2 texel = 1.0 / vec2(textureSize(uTexture, 0));
     vec4 around = vec4(dot(Scene(uv + texel * vec2(-0.5, -0.5)), kLuma),
                        dot(Scene(uv + texel * vec2(0.5, -0.5)), kLuma),
@@ -23,6 +23,8 @@ vec3 Smoothed(vec2 uv) {
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * texel * 0.3;
     return (Scene(uv + along) + Scene(uv - along)) * 0.5;
 }
+#else
+#define Seen Scene
 #endif
 
 void main() {
@@ -31,15 +33,12 @@ void main() {
     float outward = dot(vScreen, vScreen) * 0.5;
     float bend = uPost.x * 0.3;
     vec2 from = vScreen * 0.5 * (1.0 + bend * outward - max(bend, 0.0));
-#ifdef SMOOTH_EDGES
-    vec3 color = Smoothed(0.5 + from);
-#else
-    vec3 color = Scene(0.5 + from);
-#endif
 #ifdef ABERRATION
-    vec2 fringe = from * outward * uPost.y * 0.024;
-    color.r = Scene(0.5 + from - fringe).r;
-    color.b = Scene(0.5 + from + fringe).b;
+    // Green comes half from each side, which saves a look-up and blurs the borders as speed would.
+    vec2 fringe = from * outward * uPost.y * 0.02;
+    vec3 color = mix(Seen(0.5 + from - fringe), Seen(0.5 + from + fringe), vec3(0.15, 0.5, 0.85));
+#else
+    vec3 color = Seen(0.5 + from);
 #endif
 #ifdef GRADE
     color = (color * uColor.rgb - 0.5) * uPost.z + 0.5;

@@ -19,6 +19,9 @@ in vec3 vNormal;
 #if defined(GLOSS) || defined(WATER)
 in vec3 vSight;
 #endif
+#ifdef VERTEX_GLOSS
+in vec4 vMirror;
+#endif
 out vec4 oColor;
 
 float Sunlit() {
@@ -38,38 +41,6 @@ float Sunlit() {
     return 1.0;
 #endif
 }
-
-// Close to pow(cosine, sharpness), for a fraction of the cost.
-float Highlight(float cosine, float sharpness) {
-    float near = max(1.0 - (1.0 - cosine) * sharpness * 0.25, 0.0);
-    near *= near;
-    return near * near;
-}
-
-#ifdef GLOSS
-vec4 Glossy(vec4 color, float gloss, float sunlit) {
-    vec3 normal = normalize(vNormal);
-    vec3 sight = normalize(vSight);
-    float facing = dot(sight, normal);
-    vec3 mirrored = sight - 2.0 * facing * normal;
-    float grazing = 1.0 - abs(facing);
-
-    float aboveHorizon = clamp(mirrored.y * 9.0 + 0.9, 0.0, 1.0);
-    // A paler sky than the real one, whose deep blue would turn yellow paint green.
-    vec3 sky = mix(SkyColor(mirrored.y), uHorizon.rgb, 0.5);
-    vec3 seen = mix(uGroundReflection.rgb, sky, aboveHorizon);
-#ifdef SOFTBOXES
-    float strips = clamp(1.6 - abs(abs(mirrored.x) - 0.34) * 9.0, 0.0, 1.0) *
-                   clamp(mirrored.y * 5.0 - 1.6, 0.0, 1.0);
-    float rim = clamp(1.4 - abs(mirrored.y - 0.16) * 14.0, 0.0, 1.0);
-    seen += (strips * 1.5 + rim * 0.7) * uGroundReflection.w;
-#endif
-    float mirror = gloss * (0.12 + 0.5 * grazing * grazing * grazing);
-    float towardSun = dot(mirrored, uToSun.xyz);
-    float glint = (Highlight(towardSun, 140.0) * 0.8 + Highlight(towardSun, 7.0) * 0.14) * gloss * sunlit;
-    return vec4(mix(color.rgb, seen, mirror) + glint, mix(color.a, 1.0, min(mirror + glint, 1.0)));
-}
-#endif
 
 #ifdef WATER
 // Runs from -1 to 1 and back once for each unit, much like a sine.
@@ -127,10 +98,18 @@ void main() {
     color.a *= max(min(inside.x, inside.y), 0.0);
 #endif
 
-#if defined(GLOSS) && defined(BLENDED)
-    color = Glossy(color, uGlow.a, sunlit);
-#elif defined(GLOSS)
-    color = Glossy(color, uGlow.a * color.a, sunlit);
+#if defined(GLOSS) || defined(VERTEX_GLOSS)
+#ifdef GLOSS
+    vec4 mirror = Reflection(normalize(vSight), normalize(vNormal), sunlit, 0.8) * uGlow.a;
+#else
+    vec4 mirror = vMirror;
+#endif
+#ifdef BLENDED
+    color.a = mix(color.a, 1.0, min(max(mirror.a, mirror.g), 1.0));
+#else
+    mirror *= color.a;
+#endif
+    color.rgb = color.rgb * (1.0 - mirror.a) + mirror.rgb;
 #endif
 #ifdef WATER
     color.rgb = Water(color.rgb);
@@ -138,7 +117,6 @@ void main() {
     color.rgb += uGlow.rgb;
 
     float haze = clamp(vSun.a, 0.0, 1.0);
-    haze *= 2.0 - haze;
 #ifdef ADDITIVE
     oColor = vec4(color.rgb, color.a * (1.0 - haze));
 #else

@@ -1,4 +1,4 @@
-// All lighting but the shadow and the reflections is done here, once for each vertex.
+// All lighting but the shadow and the finer reflections is done here, once for each vertex.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -6,6 +6,7 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat3x4 aWorldRows;
 
 uniform vec4 uColor;
+uniform vec4 uGlow; // Emission, and the gloss.
 uniform vec2 uUvOffset;
 
 out vec4 vShade; // The colour in shadow, and the opacity.
@@ -21,6 +22,9 @@ out vec3 vNormal;
 #endif
 #if defined(GLOSS) || defined(WATER)
 out vec3 vSight;
+#endif
+#ifdef VERTEX_GLOSS
+out vec4 vMirror;
 #endif
 
 void main() {
@@ -58,5 +62,9 @@ void main() {
 #endif
 #if defined(GLOSS) || defined(WATER)
     vSight = position - uEye.xyz;
+#endif
+#ifdef VERTEX_GLOSS
+    // No sharp glint: it would flash across a whole wall whenever it crossed a corner.
+    vMirror = Reflection(normalize(position - uEye.xyz), normal, 1.0, 0.0) * uGlow.a;
 #endif
 }

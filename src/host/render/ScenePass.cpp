@@ -66,8 +66,10 @@ unsigned FeaturesOf(const Material& material, unsigned offered) {
     case Shading::Marking: return features | kMarking | shadows;
     case Shading::Lit: break;
     }
+    // What is textured is a building, whose flat walls fill much of the screen.
+    const bool coarse = material.texture && (offered & kVertexGloss);
     if (material.gloss > 0)
-        features |= kGloss | (offered & (kSoftboxes | kBlended));
+        features |= (coarse ? kVertexGloss : kGloss) | (offered & (kSoftboxes | kBlended));
     return features | shadows;
 }
 
@@ -96,6 +98,8 @@ ScenePass::ScenePass() : m_clouds(Texture::Load("effects/clouds")) {
 void ScenePass::Draw(Gpu& gpu, const Frame& frame, int shadowMapSize) {
     SetFrameUniforms(frame, shadowMapSize);
     unsigned features = frame.environment.softboxes > 0 ? kSoftboxes : 0u;
+    if (!frame.quality.fineReflections)
+        features |= kVertexGloss;
     if (shadowMapSize > 0)
         features |= kShadow | (frame.quality.softShadows ? kSoftShadow : 0u);
 

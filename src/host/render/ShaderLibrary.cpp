@@ -18,7 +18,7 @@ constexpr std::pair<const char*, const char*> kFiles[] = {{"surface.vert", "surf
 constexpr const char* kMacros[] = {
     "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",       "SOFTBOXES",
     "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",     "WATER",
-    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
+    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES", "VERTEX_GLOSS"};
 
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     char text[512] = {};

@@ -13,6 +13,9 @@ constexpr float kShadowReach = 0.57f;
 constexpr float kSmallestMovingCaster = 0.035f;
 /// How far below a moving thing its shadow is looked for, in metres.
 constexpr float kLongestDrop = 12;
+/// Between these heights the draw distances double, since nothing hides what is left out.
+constexpr float kRooftops = 20;
+constexpr float kHighLookout = 120;
 
 auto BatchKey(const DrawItem& item) {
     return std::tuple(item.mesh.get(), item.subMesh, item.material);
@@ -31,13 +34,15 @@ FrameBuilder::FrameBuilder(Frame& frame, Quat cameraRotation)
     frame.opaque.clear();
     frame.transparent.clear();
     frame.casters.clear();
+    const float lookout = InverseLerp(kRooftops, kHighLookout, frame.eye.y);
+    m_distanceScale = frame.quality.distanceScale * (1 + lookout);
     frame.shadowSpan = frame.environment.shadowSpan * frame.quality.shadowSpanScale;
     const Vec3 ahead = cameraRotation * kForward * (frame.shadowSpan * kShadowLead);
     frame.shadowCenter = frame.ShadowPoint(frame.eye + ahead);
 }
 
 float FrameBuilder::DetailDistance(const Bounds& box) const {
-    return box.DistanceTo(m_frame.eye) / m_frame.quality.distanceScale;
+    return box.DistanceTo(m_frame.eye) / m_distanceScale;
 }
 
 void FrameBuilder::Add(const std::shared_ptr<Mesh>& mesh, uint32_t subMesh,

@@ -36,4 +36,5 @@ private:
     Frame& m_frame;
     Frustum m_frustum;
     Quat m_cameraRotation;
+    float m_distanceScale = 1;
 };

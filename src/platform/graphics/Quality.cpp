@@ -22,6 +22,7 @@ QualitySettings ReadSettings() {
         .shadowMapSize = entry["shadowMapSize"].Int(),
         .shadowSpanScale = entry["shadowSpanScale"].Or(1.0f),
         .softShadows = entry["softShadows"].Or(false),
+        .fineReflections = entry["fineReflections"].Or(false),
         .smoothEdges = entry["smoothEdges"].Or(false),
         .samples = entry["samples"].Or(0),
     };
