@@ -6,10 +6,10 @@ struct QualitySettings {
     float particleScale = 1; ///< Share of the particles that are emitted.
     int shadowMapSize = 0;   ///< Texels across; 0 for no shadows.
     float shadowSpanScale = 1;
-    bool softShadows = false; ///< Four samples in place of one.
+    bool softShadows = false;     ///< Four samples in place of one.
     bool fineReflections = false; ///< Per pixel on buildings too, not only on cars.
-    bool smoothEdges = false; ///< A filter over the finished picture.
-    int samples = 0;          ///< Multisampling; 0 for none.
+    bool smoothEdges = false;     ///< A filter over the finished picture.
+    int samples = 0;              ///< Multisampling; 0 for none.
 };
 
 namespace Quality {
