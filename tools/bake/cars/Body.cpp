@@ -121,7 +121,7 @@ private:
             const bool inTub = m_shape.tub && z > m_shape.tub->x && z < m_shape.tub->y;
             const Row rear = CutBelow(grid[i], inArch ? ArchHeight(stations[i]) : 0);
             const Row front = CutBelow(grid[i + 1], inArch ? ArchHeight(stations[i + 1]) : 0);
-            const bool covered = !m_shape.cabin.IsOpen() &&
+            const bool covered = !m_fine &&
                                  stations[i] > m_shape.cabin.base.x + m_shape.cabin.bow.x &&
                                  stations[i + 1] < m_shape.cabin.base.y - m_shape.cabin.bow.y;
             for (size_t p = 0; p + 1 < m_points.size(); ++p) {
@@ -177,14 +177,16 @@ private:
             lip.push_back({{m_surface.SideAt(outer.y, outer.x) - 0.004f, outer.y, outer.x},
                            {x, ridge.y, ridge.x},
                            {x, edge.y, edge.x}});
-            well.push_back({{x, edge.y, edge.x}, {WellX(), edge.y, edge.x}});
+            const float innerY = std::min(edge.y, m_surface.TopAt(WellX(), edge.x) - 0.04f);
+            well.push_back({{x, edge.y, edge.x}, {WellX(), innerY, edge.x}});
         };
-        addRib({axle + radius, m_shape.floor}, {1, 0});
+        const float foot = m_shape.floor + 0.025f;
+        addRib({axle + radius, foot}, {1, 0});
         for (float angle : ArchAngles()) {
             const Vec2 outwards(std::cos(angle), std::sin(angle));
             addRib(Vec2(axle, m_shape.wheelRadius) + outwards * radius, outwards);
         }
-        addRib({axle - radius, m_shape.floor}, {-1, 0});
+        addRib({axle - radius, foot}, {-1, 0});
 
         if (m_fine) {
             Mesh mesh = Loft(lip, kWhite, {.closed = false, .creaseAngle = 60});

@@ -52,6 +52,12 @@ void Cabin::Build(const Finishes& finishes, Detail detail, Coachwork& car) const
     }
     if (detail == Detail::Fine)
         AddInterior(stations, finishes, car.body);
+    if (m_shape.IsOpen()) {
+        std::vector<Vec3> frame{sections.back()[Rail], sections[sections.size() / 2][Rail]};
+        frame.insert(frame.end(),
+                     {sections[0][Rail], sections[0][RoofMiddle], sections[0][Centre]});
+        car.body.AddPair(Tube(frame, 0.026f, 5), finishes["chrome"]);
+    }
 }
 
 Vec3 Cabin::RoofAt(float z) const {
@@ -98,7 +104,9 @@ std::vector<Vec3> Cabin::Section(float z) const {
 
     const auto onTop = [&](float x, float sag) {
         const float pointZ = WrappedZ(z, x);
-        const float onBody = m_body.TopAt(x, pointZ) + rise - 0.006f;
+        // A windscreen lies so flat that it would sink into the bonnet along a ragged line.
+        const float onBody =
+            m_body.TopAt(x, pointZ) + rise + (z > m_shape.top.y ? 0.018f : -0.006f);
         const float onRoof = m_roof(z) - kRoofCrown * (x * x) / (railX * railX) - sag;
         return Vec3(x, glm::mix(onBody, onRoof, Clamp01(tallness * 2)), pointZ);
     };
@@ -127,7 +135,7 @@ std::string Cabin::FinishAt(float z, int point) const {
     if (point >= RoofEdge && (windscreen || backlight))
         return "";
     if (m_shape.IsOpen())
-        return point >= GlassTop ? "black" : point == GlassFoot && windscreen ? "" : "none";
+        return point >= GlassTop ? "paint" : point == GlassFoot && windscreen ? "" : "none";
     if (point >= GlassTop)
         return z > RearSlope(m_shape.backlight.y) ? m_shape.roof : "paint";
     if (z < m_shape.sideEnd.x)
@@ -149,14 +157,19 @@ float Cabin::WrappedZ(float z, float x) const {
 
 void Cabin::AddInterior(const std::vector<float>& stations, const Finishes& finishes,
                         Panel& panel) const {
+    // A dark cloth over the deck, kept under the shell where that comes down to meet it.
+    constexpr float kClearance = 0.02f;
     std::vector<std::vector<Vec3>> floor;
     for (float z : stations) {
-        const std::vector<Vec3> section = Section(z);
+        if (!m_shape.IsOpen() && z < RearSlope(m_shape.backlight.x) - 0.002f)
+            continue;
+        std::vector<Vec3> section = Section(z);
+        section[Foot] = {section[Foot].x - kClearance, section[Rail].y, section[Foot].z};
         std::vector<Vec3>& row = floor.emplace_back();
         for (int point : {Foot, RoofEdge, RoofMiddle, Centre}) {
-            Vec3 below = section[point] - Vec3(point == Foot ? 0.012f : 0, 0, 0);
-            below.y = std::min(m_body.TopAt(below.x, below.z) + 0.02f,
-                               std::max(below.y - 0.004f, section[Foot].y + 0.016f));
+            Vec3 below = section[point];
+            below.y =
+                std::min(m_body.TopAt(below.x, below.z) + kClearance, below.y - kClearance / 2);
             row.push_back(below);
         }
     }

@@ -61,8 +61,12 @@ public:
             AddPanel({.name = name, .extras = kCastsNoShadow}, *panel,
                      panel->paint.GetBounds().Centre(), paint);
 
-        const int glass = m_model.AddMaterial(
-            {.name = "glass", .color = Rgb(0x16222f, 0.8f), .gloss = 1, .alpha = Alpha::Blend});
+        const int glass =
+            m_model.AddMaterial({.name = "glass",
+                                 .color = Rgb(0x16222f, m_shape.cabin.IsOpen() ? 0.45f : 0.8f),
+                                 .gloss = 1,
+                                 .alpha = Alpha::Blend,
+                                 .doubleSided = m_shape.cabin.IsOpen()});
         m_model.AddNode({.name = "glass", .extras = kCastsNoShadow}, m_car.glass.Move(-m_origin),
                         glass);
         AddBrakeLight();
@@ -138,9 +142,9 @@ private:
     void AddBrakeLight() {
         Mesh glows;
         for (Vec3 lamp : m_car.brakeGlows)
-            glows.AppendPair(Glow({0.3f, 0.2f}, Rgb(0xff2814, 0.7f)), At(lamp - Vec3(0, 0, 0.03f)));
+            glows.AppendPair(Glow({0.3f, 0.2f}, Rgb(0xff1a0c, 0.6f)), At(lamp - Vec3(0, 0, 0.03f)));
         const int mesh = m_model.AddMesh(
-            "brake_light", {{m_car.brakeLamps.Paint(Rgb(0xff6450)).Move(-m_origin), m_lamps},
+            "brake_light", {{m_car.brakeLamps.Paint(Rgb(0xff4034)).Move(-m_origin), m_lamps},
                             {glows.Move(-m_origin), m_glow}});
         m_model.AddNode({.name = "brake_light", .mesh = mesh, .extras = kSwitchedLight});
     }

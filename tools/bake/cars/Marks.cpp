@@ -18,8 +18,15 @@ struct View {
     Vec2 unit;
     Vec2 zRange{-1, 100}; ///< Only this stretch of the car is marked.
     bool onCabin = false;
+    float coreHeight = 0; ///< Of a line along the inside of the body.
 
     Vec2 Flatten(Vec3 point) const { return {glm::dot(point, right), glm::dot(point, up)}; }
+
+    /// Unlike a normal it has no jump at a crease, where a lifted mark would tear.
+    Vec3 Outwards(Vec3 point) const {
+        return glm::normalize(towardsEye +
+                              0.7f * NormalizeOr({point.x, point.y - coreHeight, 0}, {}));
+    }
 };
 
 View ReadView(const Content& name, const BodySurface& surface) {
@@ -126,7 +133,7 @@ Mesh Project(const Mesh& skin, const View& view, const Outline& outline, float l
         for (size_t edge = 0; edge < outline.size() && !face.empty(); ++edge)
             face = Clip(face, view, outline[edge], outline[(edge + 1) % outline.size()]);
         for (Vertex& vertex : face)
-            vertex.position += NormalizeOr(vertex.normal + view.towardsEye, kUp) * lift;
+            vertex.position += view.Outwards(vertex.position) * lift;
         for (size_t corner = 2; corner < face.size(); ++corner)
             patch.Triangle(face[0], face[corner - 1], face[corner]);
     }
@@ -153,7 +160,8 @@ void Lay(const View& view, const Outline& outline, float lift, const Finish& fin
 
 void AddMark(const Content& mark, const BodySurface& surface, const Finishes& finishes,
              Detail detail, Coachwork& car) {
-    const View view = ReadView(mark["on"], surface);
+    View view = ReadView(mark["on"], surface);
+    view.coreHeight = surface.Shape().floor;
     const float gap = detail == Detail::Fine ? kFineLayerGap : kCoarseLayerGap;
     const float lift = gap * (2 + mark["layer"].Or(0));
     Outline outline = ReadOutline(mark, view, detail);
