@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kFirstMarkSlip = 0.2f;
 constexpr float kFullMarkSlip = 0.7f;
-constexpr float kSparkJolt = 1.5f; ///< The change of speed, in m/s, from which a hit sparks.
+constexpr float kThickestSmoke = 1.8f; ///< Times the rate of the effect.
+constexpr float kSparkJolt = 1.5f;     ///< The change of speed, in m/s, from which a hit sparks.
 
 } // namespace
 
@@ -32,7 +33,7 @@ void RoadEffects::LateUpdate() {
         }
         if (const Ref<ParticleSystem>& smoke = tyres[i].smoke) {
             smoke->tint = tint;
-            smoke->rateScale = strength;
+            smoke->rateScale = strength * kThickestSmoke;
         }
     }
 }

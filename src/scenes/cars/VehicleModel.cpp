@@ -46,7 +46,8 @@ RoadEffects& AddRoadEffects(VehicleController& vehicle) {
         if (wheel->steers)
             continue;
         GameObject& smoke = wheel->gameObject().CreateChild("Tyre smoke");
-        smoke.transform().SetLocalPosition({0, -wheel->radius, -wheel->radius / 2});
+        // Any lower, and the road would cut the puffs off along a straight line.
+        smoke.transform().SetLocalPosition(Vec3(0, -0.3f, -0.6f) * wheel->radius);
         tyre.smoke = smoke.AddComponent<ParticleSystem>("tyre_smoke");
         tyre.smoke->playOnEnable = true;
         tyre.smoke->rateScale = 0;

@@ -43,6 +43,8 @@ public:
         if (m_shape.tub)
             AddTub(*m_shape.tub);
         AddChassis();
+        if (m_fine)
+            AddEngineBay();
     }
 
 private:
@@ -69,6 +71,8 @@ private:
         for (int step = 1; step < steps; ++step)
             stations.push_back(glm::mix(m_shape.axles.x + radius, m_shape.axles.y - radius,
                                         static_cast<float>(step) / steps));
+        if (m_fine)
+            stations.push_back(m_shape.cabin.base.y);
         if (m_shape.tub)
             stations.insert(stations.end(), {m_shape.tub->x, m_shape.tub->y});
         SortStations(stations);
@@ -92,14 +96,18 @@ private:
                std::sqrt(std::max(radius * radius - FromAxle(z) * FromAxle(z), 0.0f));
     }
 
+    bool OnBonnet(float z) const {
+        return z > m_shape.cabin.base.y - 0.002f &&
+               z < m_shape.length - m_shape.nose.corner + 0.002f;
+    }
+
     /// The panel that owns the face which starts at a point of the section.
     Panel& PanelAt(float z, int point) {
         if (point < Bumper && z > m_shape.axles.y + m_shape.ArchRadius())
             return m_car.frontBumper;
         if (point < Bumper && z < m_shape.axles.x - m_shape.ArchRadius())
             return m_car.rearBumper;
-        const bool onBonnet = z > m_shape.cabin.base.y && z < m_shape.length - m_shape.nose.corner;
-        return point >= Wing && onBonnet ? m_car.bonnet : m_car.body;
+        return point >= Wing && OnBonnet(z) ? m_car.bonnet : m_car.body;
     }
 
     void AddToPanel(Panel& panel, Mesh face, int point, bool onSide) {
@@ -211,7 +219,8 @@ private:
         std::vector<Vec3> foot = rim;
         std::vector<Vec2> outline;
         for (Vec3& point : foot) {
-            point.y = tub.z;
+            // The walls lean in, to stay behind a nose that curves away below them.
+            point = {point.x * 0.96f, tub.z, glm::mix(point.z, (tub.x + tub.y) / 2, 0.04f)};
             outline.emplace_back(point.x, point.z);
         }
         Mesh mesh = Loft({foot, rim}, kWhite, {.closed = false});
@@ -230,15 +239,26 @@ private:
             chassis.Append(BoxBetween({-pan, m_shape.floor, m_shape.axles.x + reach + 0.01f},
                                       {pan, top, m_shape.axles.y - reach - 0.01f}));
         m_car.body.Add(chassis, m_finishes["void"]);
-        if (!m_fine)
-            return;
+    }
 
-        const float bay = std::max((m_shape.cabin.base.y + front) / 2, m_shape.cabin.base.y);
-        const float lid = m_surface.TopAt(0.3f, bay + 0.25f) - 0.07f;
-        m_car.body.Add(BoxBetween({-0.3f, top, bay - 0.25f}, {0.3f, lid - 0.05f, bay + 0.25f}),
+    void AddEngineBay() {
+        std::vector<float> stations = Stations();
+        std::erase_if(stations, [&](float z) { return !OnBonnet(z); });
+        if (stations.size() < 2)
+            return;
+        const float rear = stations.front();
+        const float front = stations.back();
+        const float floor = m_surface.TopAt(0, front) - 0.2f;
+        AddTub({rear, front, floor});
+
+        const float engineFront = glm::mix(rear, front, 0.7f);
+        const float x = m_surface.ShoulderX(front) * 0.4f;
+        const float lid = m_surface.TopAt(x, engineFront) - 0.035f;
+        m_car.body.Add(BoxBetween({-x, floor, rear + 0.05f}, {x, lid - 0.03f, engineFront}),
                        m_finishes["steel"]);
-        m_car.body.AddPair(BoxBetween({0.08f, top, bay - 0.22f}, {0.25f, lid, bay + 0.22f}),
-                           m_finishes["red"]);
+        m_car.body.AddPair(
+            BoxBetween({x * 0.3f, floor, rear + 0.08f}, {x * 0.8f, lid, engineFront - 0.03f}),
+            m_finishes["red"]);
     }
 
     const BodySurface& m_surface;

@@ -47,6 +47,11 @@ void Cabin::Build(const Finishes& finishes, Detail detail, Coachwork& car) const
                 m_body.MapFromAbove(face);
                 car.body.AddPair(face, finishes[finish]);
                 car.cabinSkin.Append(face);
+                // Paint shows from both sides; a pillar of trim needs an inside once the glass is
+                // gone.
+                if (detail == Detail::Fine && finish != "paint" && points[p] < RoofEdge &&
+                    points[p] != Foot)
+                    car.body.AddPair(face.Flip(), finishes["void"]);
             }
         }
     }
