@@ -1,3 +1,4 @@
+#include "host/Browser.h"
 #include "host/CommandLine.h"
 #include "host/GameRun.h"
 #include "host/MainLoop.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
                "nitro and Escape goes back.");
 
     return host::RunProgram(app, argc, argv, [&] {
-        host::GameRun run(config);
+        host::GameRun run(config, {.openWebPage = host::OpenInBrowser});
         scenes::InstallGame(run.engine());
         host::RunMainLoop(run.engine(), window);
         run.ThrowIfFailed();

@@ -20,9 +20,10 @@ EngineConfig WithFolders(EngineConfig config) {
 
 } // namespace
 
-GameRun::GameRun(EngineConfig config)
+GameRun::GameRun(EngineConfig config, LocalServiceOptions services)
     : m_config(WithFolders(std::move(config))), m_dataFolder(m_config.dataDir), m_engine(m_config) {
     m_engine.Get<Stores>();
+    InstallLocalServices(m_engine, std::move(services));
 }
 
 void GameRun::ThrowIfFailed() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/DataFolder.h"
+#include "host/services/LocalServices.h"
 #include "platform/scene/Engine.h"
 
 namespace host {
@@ -10,7 +11,7 @@ namespace host {
 class GameRun {
 public:
     /// Folders left empty in `config` become the usual data folder and the program's own assets.
-    explicit GameRun(EngineConfig config);
+    explicit GameRun(EngineConfig config, LocalServiceOptions services = {});
 
     Engine& engine() { return m_engine; }
 

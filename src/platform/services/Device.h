@@ -1,8 +1,14 @@
 #pragma once
 
+#include "platform/storage/EnumNames.h"
+
 #include <string>
 
 enum class DevicePlatform { Desktop, Android, IPhone, Mac };
+constexpr EnumNames NamesOf(DevicePlatform) {
+    return {"DevicePlatform", "Desktop Android IPhone Mac"};
+}
+
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
 /// The machine the game runs on, as far as the outside world is concerned.

@@ -24,6 +24,10 @@ struct ServiceTask {
 
     State state = State::Completed;
     std::vector<ServiceError> errors;
+
+    static ServiceTask Ended(const MaybeError& error) {
+        return error ? ServiceTask{State::Faulted, {*error}} : ServiceTask{};
+    }
 };
 
 /// Called at most once. A service that hangs never calls it, so callers keep their own time-out.

@@ -1,0 +1,11 @@
+#pragma once
+
+/// The sort orders of the canvases that lie over all the game's screens.
+namespace scenes::AdLayers {
+
+inline constexpr int kBanners = 900;
+inline constexpr int kOverlay = 910; ///< The toast and the debug panel.
+inline constexpr int kFullScreen = 920;
+inline constexpr int kConsent = 930;
+
+} // namespace scenes::AdLayers

@@ -1,0 +1,75 @@
+#include "scenes/ads/AdsDebugPanel.h"
+
+#include "ads/AdsManager.h"
+#include "ads/UMP.h"
+#include "ads/ui/AdsManagerUI.h"
+#include "analytics/DebugModeListenner.h"
+#include "platform/ui/builder/Widgets.h"
+
+using namespace Base::Ads;
+
+namespace scenes {
+namespace {
+
+constexpr std::pair<const char*, const char*> kSwitches[] = {
+    {AdsManager::AdUseTestIdName, "Test unit ids"},
+    {AdsManager::TestForceBackupName, "Force the backup"},
+    {AdsManager::AdUseBackupName, "Backup network"},
+    {AdsManager::AdUseBackupBannerInterName, "Backup: banner"},
+    {AdsManager::AdUseBackupRewardInterName, "Backup: rewarded"},
+    {AdsManager::IsRemoveAdsName, "Remove ads"},
+};
+
+constexpr std::pair<const char*, const char*> kTests[] = {
+    {AdsManager::TestInterstitialName, "INTERSTITIAL"},
+    {AdsManager::TestVideoRewardName, "REWARDED"},
+    {AdsManager::TestMrecDefaultName, "SHOW MREC"},
+};
+
+void Drive(ui::Node control, const char* eventName) {
+    control.Named(eventName).Add<AdsManagerUI>().eventName = eventName;
+}
+
+ui::Node BuildWindow(ui::Node parent) {
+    const auto window = ui::Panel(parent, 1120, 780).Named("AdsDebugPanel").Inactive();
+    ui::Ribbon(window, "ADS DEBUG", 560).CenterAt(ui::kTop);
+
+    const auto switches = ui::Column(window, 8).At(ui::kMidLeft, 70, -20);
+    for (const auto& [eventName, caption] : kSwitches)
+        Drive(ui::Checkbox(switches, caption, 520), eventName);
+
+    const auto tests = ui::Column(window, 14).At(ui::kMidRight, -70, -20);
+    const auto button = [&](const char* caption) {
+        return ui::TextButton(tests, caption, ui::Hue::Blue).Size(420, 112);
+    };
+    for (const auto& [eventName, caption] : kTests)
+        Drive(button(caption), eventName);
+    button("HIDE MREC").OnClick(window.Object(), AdsManager::HideMrec);
+    button("PRIVACY").OnClick(window.Object(),
+                              [] { UMP::ShowPrivacyOptionsForm(nullptr, nullptr); });
+    return window;
+}
+
+auto Switches(GameObject& object, bool active) {
+    return [&object, active] { object.SetActive(active); };
+}
+
+} // namespace
+
+void BuildAdsDebugPanel(ui::Node parent) {
+    const auto content = ui::Group(parent, "AdsDebugMode");
+    content.Object().SetActive(DebugMode::IsOn());
+    auto& listener = parent.Add<DebugModeListenner>();
+    listener.debugIsOn.Add(content.Object(), Switches(content, true));
+    listener.debugIsOff.Add(content.Object(), Switches(content, false));
+
+    const auto opener =
+        ui::RoundButton(content, "bug", ui::Hue::Navy).Named("AdsDebug").At(ui::kMidLeft, 8, 0);
+    const auto window = BuildWindow(content);
+    opener.OnClick(window.Object(), Switches(window, true));
+    ui::CloseButton(window)
+        .Named("AdsDebugClose")
+        .OnClick(window.Object(), Switches(window, false));
+}
+
+} // namespace scenes
