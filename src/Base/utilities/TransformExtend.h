@@ -39,6 +39,15 @@ inline void SetScale(Transform& t, Vec3 v) { t.SetLocalScale(v); }
 inline void SetRotation(Transform& t, Vec3 v) { t.SetRotation(FromEuler(v)); }
 inline void SetLocalRotation(Transform& t, Vec3 v) { t.SetLocalRotation(FromEuler(v)); }
 inline void SetScale(Transform& t, float v) { t.SetLocalScale(Vec3(v)); }
+inline void SetPosition(Transform& t, float x, float y, float z) { SetPosition(t, {x, y, z}); }
+inline void SetScale(Transform& t, float x, float y, float z) { SetScale(t, {x, y, z}); }
+inline void SetRotation(Transform& t, float x, float y, float z) { SetRotation(t, {x, y, z}); }
+inline void SetLocalPosition(Transform& t, float x, float y, float z) {
+    SetLocalPosition(t, {x, y, z});
+}
+inline void SetLocalRotation(Transform& t, float x, float y, float z) {
+    SetLocalRotation(t, {x, y, z});
+}
 
 inline void SetX(Transform& t, float v) { SetPosition(t, WithAxis(t.Position(), 0, v)); }
 inline void SetY(Transform& t, float v) { SetPosition(t, WithAxis(t.Position(), 1, v)); }
