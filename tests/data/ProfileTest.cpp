@@ -1,5 +1,7 @@
+#include "analytics/FirebaseManager.h"
 #include "data/profile/GameConfig.h"
 #include "data/profile/UserData.h"
+#include "host/services/LocalServices.h"
 #include "platform/storage/RecordJson.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +67,21 @@ TEST_F(ProfileTest, OnlyRealChangesAreAnnounced) {
     profile.SetAbTesting("Z");
     EXPECT_TRUE(group == "A" || group == "B" || group == "C");
     EXPECT_EQ(profile.abTesting(), group);
+}
+
+TEST_F(ProfileTest, ChangesReachAnalyticsAsUserProperties) {
+    host::InstallLocalServices(*engine);
+    Spawn<Base::FirebaseManager>().StartRoutine(Base::FirebaseManager::DoCheckStatus({}, 2.5f));
+    RunSeconds(3);
+
+    UserData profile;
+    profile.SetIsVIP(true);
+    profile.SetIsVIP(true);
+    for (const int total : {100, 70, 40})
+        profile.SetTotalSoftCurrency(total);
+    for (const char* report : {"is_vip property: True", "soft_currency_earn property: 100",
+                               "soft_currency_spend property: 60", "soft_currency property: 40"})
+        EXPECT_EQ(log.Count(report), 1) << report;
 }
 
 TEST_F(ProfileTest, RatesThePlayerByWinsAndStreaks) {
