@@ -28,3 +28,9 @@ template <class List>
 auto* FirstOf(List& list) {
     return list.empty() ? nullptr : &list.front();
 }
+
+/// A stored index, or 0 when it is not a position in `list`.
+template <class List>
+size_t ValidIndex(int index, const List& list) {
+    return index >= 0 && index < std::ssize(list) ? static_cast<size_t>(index) : 0;
+}

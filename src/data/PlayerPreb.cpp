@@ -2,6 +2,8 @@
 
 #include "platform/storage/Prefs.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Key(const char* prefix, int id) {
@@ -94,7 +96,7 @@ int PlayerPreb::MoneyPlayerSpend() { return Prefs::GetInt("MoneySpend"); }
 void PlayerPreb::SetMoneyPlayerSpend(int value) { Prefs::SetInt("MoneySpend", value); }
 int PlayerPreb::PlayerSession() { return Prefs::GetInt("PlayerSession"); }
 void PlayerPreb::SetPlayerSession(int value) { Prefs::SetInt("PlayerSession", value); }
-int PlayerPreb::WantedStars() { return Prefs::GetInt("WantedStar"); }
+int PlayerPreb::WantedStars() { return std::clamp(Prefs::GetInt("WantedStar"), 0, 5); }
 void PlayerPreb::SetWantedStars(int value) { Prefs::SetInt("WantedStar", value); }
 bool PlayerPreb::ShowUIRate() { return Prefs::GetInt("SHOW_UI_RATE") == 1; }
 void PlayerPreb::SetShowUIRate(bool value) { Prefs::SetInt("SHOW_UI_RATE", value); }

@@ -1,18 +1,33 @@
 #include "scenes/Game.h"
 
+#include "city/Load.h"
+#include "data/PlayerPreb.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/timeline/CameraBrain.h"
+#include "scenes/Analytics.h"
 #include "scenes/DataManagers.h"
+#include "scenes/Sounds.h"
+#include "scenes/UiRoot.h"
+#include "scenes/cars/PlayerCar.h"
+#include "scenes/city/CityScene.h"
+#include "screens/root/UILoading.h"
 
 namespace scenes {
 
 void InstallGame(Engine& engine) {
+    RegisterPlayerCars();
+
     auto& scenes = engine.Get<SceneManager>();
     scenes.Register("Boot", [] {
         CreateDataManagers();
-        CameraBrain::CreateRig();
+        CreateAnalytics();
+        CreateSoundControl();
+        CreateUiRoot();
+        PlayerPreb::SetFirstTimeOpenGame(1);
+        GameObject::Create("Load").AddComponent<Load>();
     });
+    scenes.Register(UILoading::kCity, BuildCityScene);
     scenes.LoadAsync("Boot");
 }
 

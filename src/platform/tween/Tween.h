@@ -31,6 +31,11 @@ public:
             .OnBegin([=] { *from = get(); });
     }
 
+    /// Animates nothing: a wait that is killed along with the other tweens of `target`.
+    static Tween Delay(Ref<Object> target, float seconds) {
+        return Run(std::move(target), seconds, [](float) {});
+    }
+
     /// Ends every tween of `target`. With `complete` each jumps to its end and its callbacks run.
     static void KillAll(const Ref<Object>& target, bool complete = false);
     static bool IsTweening(const Ref<Object>& target);

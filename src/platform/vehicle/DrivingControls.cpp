@@ -21,6 +21,8 @@ float TiltSteering(float tilt) {
 DrivingInput DrivingControls::Read() const {
     if (autopilot)
         return *autopilot;
+    if (suspended)
+        return {};
 
     const Input& input = Service<Input>();
     float steer = Pedal(onScreen.right || input.IsHeld(Key::Right)) -

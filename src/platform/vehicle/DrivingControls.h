@@ -32,6 +32,7 @@ public:
 
     SteeringMode mode = SteeringMode::Buttons;
     OnScreen onScreen;
+    bool suspended = false; ///< While set, the player asks for nothing.
     /// While set, it stands in for everything else.
     std::optional<DrivingInput> autopilot;
 

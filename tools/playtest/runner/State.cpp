@@ -1,6 +1,10 @@
 #include "playtest/runner/State.h"
 
 #include "Base/state/GameStateManager.h"
+#include "city/car/CarHP.h"
+#include "data/PlayerPreb.h"
+#include "platform/scene/GameObject.h"
+#include "screens/root/UIInstance.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
@@ -29,10 +33,13 @@ void AddProgress(Json& state, const UserDataManager& progress) {
     state["km"] = Rounded(progress.GetUserKm());
     state["car"] = car;
     state["hp"] = progress.GetCarHp(car);
+    state["wanted"] = PlayerPreb::WantedStars();
 }
 
 void AddCar(Json& state, const VehicleController& car) {
     const Vec3 position = car.transform().Position();
+    if (const CarHP* damage = car.gameObject().GetComponent<CarHP>())
+        state["hp"] = damage->hp;
     state["speed"] = Rounded(car.Speed());
     state["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
 }
@@ -57,6 +64,8 @@ Json ReadState() {
     state["scene"] = Service<SceneManager>().ActiveScene();
     state["gameState"] = NameOf(GameStateManager::CurrentState());
     state["timeScale"] = Rounded(Time::Scale());
+    if (UIInstance::Instance)
+        state["mission"] = NameOf(UIInstance::Instance->currentMission);
     if (UserDataManager::Instance)
         AddProgress(state, *UserDataManager::Instance);
     if (const auto& car = Service<VehicleRegistry>().activePlayerVehicle)

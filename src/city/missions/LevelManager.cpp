@@ -1,0 +1,15 @@
+#include "city/missions/LevelManager.h"
+
+#include "city/GameManager.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/root/UIInstance.h"
+#include "platform/timeline/TimelinePlayer.h"
+
+void LevelManager::CutSceneDone() {
+    timeline->Stop();
+    GameManager::Instance->virtualCamera->SetActive(true);
+    UIInstance::Instance->DipToBlack(0.4f, 0.4f, this, [] {
+        GameManager::Instance->virtualCamera->SetActive(false);
+        UIGamePlayManager::Instance->OnGameUI();
+    });
+}

@@ -1,0 +1,45 @@
+#include "scenes/UiRoot.h"
+
+#include "Base/ui/UIAnimManager.h"
+#include "platform/graphics/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/widgets/Layers.h"
+#include "scenes/widgets/Panels.h"
+#include "screens/root/EventSystemManager.h"
+#include "screens/root/UIInstance.h"
+#include "screens/root/UILoading.h"
+
+namespace scenes {
+namespace {
+
+void CreateEventSystem() {
+    GameObject& object = GameObject::Create("EventSystem");
+    auto& manager = object.AddComponent<EventSystemManager>();
+    manager.eventSystem = object.AddComponent<EventSystem>();
+}
+
+UILoading& AddLoadingPanel(ui::Node canvas) {
+    const ui::Node panel = ui::Group(canvas, "Loading").Inactive();
+    ui::Backdrop(panel);
+    ui::Picture(panel, "logo").At(ui::kCenter, 0, 60);
+    ui::Label(panel, "LOADING...", ui::kHeading).At(ui::kCenter, 0, -220);
+    return panel.Add<UILoading>();
+}
+
+} // namespace
+
+void CreateUiRoot() {
+    CreateEventSystem();
+
+    const ui::Node canvas = FittedCanvas("UI", kScreensOrder);
+    auto& screens = canvas.Add<UIInstance>();
+    canvas.Add<UIAnimManager>();
+    screens.uiCam = canvas.Object().CreateChild("UI Camera").AddComponent<Camera>();
+    screens.uiCam->overlay = true;
+
+    // Back to front.
+    screens.layerBlack = ui::Solid(canvas, kClear).Named("Black").Inactive();
+    screens.uiLoading = AddLoadingPanel(canvas);
+}
+
+} // namespace scenes

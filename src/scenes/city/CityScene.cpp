@@ -1,0 +1,98 @@
+#include "scenes/city/CityScene.h"
+
+#include "city/GameManager.h"
+#include "city/SpawManager.h"
+#include "city/missions/MissionBankManager.h"
+#include "city/missions/MissionManager.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/PostVolume.h"
+#include "platform/physics/Collider.h"
+#include "platform/timeline/CameraBrain.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "scenes/city/Traffic.h"
+#include "scenes/hud/Hud.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/letters/ItemLetter.h"
+#include "platform/ui/MiniMap.h"
+#include "platform/graphics/Camera.h"
+#include "screens/hud/UISpeedDetail.h"
+#include "platform/traffic/TrafficSystem.h"
+
+namespace scenes {
+namespace {
+
+void BuildGround(GameManager& city) {
+    GameObject& ground = GameObject::Create("Ground");
+    auto& box = ground.AddComponent<BoxCollider>();
+    box.size = {1200, 2, 1200};
+    box.center = {0, -1, 0};
+    city.spawManager->garaPos.emplace_back(ground.CreateChild("Exit").transform());
+    city.spawManager->wordPos.assign(12, ground.CreateChild("Letter").transform());
+    city.miniMap->picture = ui::Art("map_dot");
+    city.miniMap->worldAtTopRight = {1, 1};
+}
+
+void AddCameras(GameManager& city, UIGamePlayManager& hud) {
+    city.camGame = CameraBrain::CreateRig();
+    GameObject::Create("Chase Camera").AddComponent<ChaseCamera>().camera = city.camGame;
+
+    city.volume = GameObject::Create("Post-processing").AddComponent<PostVolume>();
+    city.volume->Add<LensDistortion>();
+    city.volume->Add<ChromaticAberration>();
+    ColorAdjustments& boost = city.volume->Add<ColorAdjustments>();
+    boost.postExposure = 0.25f;
+    boost.saturation = 35;
+
+    GameObject& wind = city.camGame->gameObject().CreateChild("Wind");
+    hud.uISpeedDetail->parWind = wind.AddComponent<ParticleSystem>("wind");
+
+    // One object in both roles: whichever fade ends last switches it off.
+    hud.vitrualCamera = city.virtualCamera = GameObject::Create("Car Camera");
+    city.virtualCamera->SetActive(false);
+}
+
+template <class Manager>
+Manager& AddMissionManager(const std::string& name, int seconds) {
+    GameObject& object = GameObject::Create(name);
+    object.SetActive(false);
+    auto& manager = object.AddComponent<Manager>();
+    manager.time = seconds;
+    return manager;
+}
+
+void AddMissionManagers(GameManager& city) {
+    const Content seconds = Resources::Table("tuning/city")["missionSeconds"];
+    city.missionBankManager = AddMissionManager<MissionBankManager>("Robber mission", seconds["robber"].Int());
+    city.missionBankManager->policeAICar = PoliceChaseCar();
+    city.missionShipperManager = AddMissionManager<MissionShipperManager>("Taxi mission", seconds["taxi"].Int());
+    city.missionCheckPointManager = AddMissionManager<MissionCheckPointManager>("Time trial mission", seconds["timeTrial"].Int());
+    city.missionMegaRampManager = AddMissionManager<MissionMegaRampManager>("Mega ramp mission", 0);
+    city.missionZigZagManager = AddMissionManager<MissionZigZagManager>("Zigzag mission", seconds["zigzag"].Int());
+}
+
+void AddPickups(GameManager& city) {
+    city.collectItems = GameObject::Create("Pickups");
+    city.itemLetter = Template([]() -> GameObject& {
+        GameObject& letter = GameObject::Create("Letter");
+        letter.AddComponent<ItemLetter>().model.assign(26, letter);
+        return letter;
+    });
+}
+
+} // namespace
+
+void BuildCityScene() {
+    // The first root is the last to be disabled, so its save holds what the others wrote.
+    GameObject& root = GameObject::Create("GameManager");
+    auto& city = root.AddComponent<GameManager>();
+    city.spawManager = root.AddComponent<SpawManager>();
+
+    UIGamePlayManager& hud = BuildHud(city);
+    AddCameras(city, hud);
+    BuildGround(city);
+    city.trafficComponent = CreateTraffic();
+    AddMissionManagers(city);
+    AddPickups(city);
+}
+
+} // namespace scenes

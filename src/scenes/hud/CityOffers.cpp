@@ -1,0 +1,91 @@
+#include "data/design/RewardTables.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/widgets/Panels.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/letters/ChildLetter.h"
+#include "screens/letters/UIGroupWord.h"
+#include "screens/offers/UICormercialGift.h"
+#include "screens/offers/UIGameOtherGift.h"
+#include "screens/offers/UIShowInterInCity.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kGiftY = -470;
+
+ui::Node CountdownRing(ui::Node parent, float size) {
+    ui::Picture(parent, "ring").Size(size).Tint(ui::kShade);
+    const ui::Node ring = ui::Picture(parent, "ring").Size(size).Tint(ui::kGold);
+    ring.Get<Image>().fillMethod = FillMethod::Radial;
+    return ring;
+}
+
+void AddGifts(const HudLayers& layers) {
+    // Outside the fading layer, so that its cycle goes on behind a cut scene.
+    auto& gifts = layers.behind.Add<UIGameOtherGift>();
+    const ui::Node gift = ui::Solid(layers.driving, kClear).Named("Gift").CatchTouches().CenterAt(ui::kTopLeft, -306, kGiftY).Size(160).OnClick(layers.hud, &UIGamePlayManager::ClickShop).Inactive();
+    ui::Rays(gift, 230);
+    gifts.giftBox = ui::Picture(gift, "gift").Size(128);
+    ui::Tag(gift, "FREE").CenterAt(ui::kBottom, 0, 12);
+    gifts.gift = gift;
+
+    const ui::Node bonus = ui::Card(layers.driving, 380, 136, ui::Hue::Purple).Named("Bonus coins").CatchTouches().At(ui::kTopLeft, -395, kGiftY + 68).OnClick(gifts, &UIGameOtherGift::ClickCoin).Inactive();
+    const ui::Node clock = ui::Box(bonus, "Clock", 104, 104).At(ui::kMidLeft, 28, 4);
+    gifts.fill = CountdownRing(clock, 104);
+    ui::Picture(clock, "video").Size(60);
+    ui::Label(bonus, "+2500", ui::kHeading).WithArt("coin").Size(226, 70).At(ui::kMidRight, -16, 4);
+    gifts.bonusCoin = bonus;
+
+    layers.hud.btnGift = gift;
+    layers.hud.uIGameOtherGift = gifts;
+}
+
+/// It catches no touches: the player drives on while it counts.
+void AddAdBreak(const HudLayers& layers) {
+    const ui::Node panel = FadingPanel(layers.front, "Ad break");
+    auto& warning = panel.Add<UIShowInterInCity>();
+    const ui::Node plate = ui::Pill(panel, 420, 112).At(ui::kTop, -20, -150);
+    ui::Label(plate, "AD BREAK", ui::kHeading).At(ui::kMidRight, -48);
+    const ui::Node clock = ui::Box(plate, "Clock", 92, 92).At(ui::kMidLeft, 12);
+    warning.fill = CountdownRing(clock, 92);
+    warning.txtTime = ui::Label(clock, "5", ui::kHeading);
+    layers.hud.uIShowInterInCity = warning;
+}
+
+void AddBreakGift(const HudLayers& layers) {
+    const Popup popup = BuildPopup(layers.front, "Break gift", "THANK YOU!", 860, 700, ui::Hue::Purple);
+    auto& gift = popup.root.Add<UICormercialGift>();
+    ui::Rays(popup.window, 440).At(ui::kCenter, 0, 90);
+    ui::Picture(popup.window, "coin_pile").Size(260).At(ui::kCenter, 0, 100);
+    ui::VideoButton(popup.window, "GET 1000").Size(480, 128).At(ui::kBottom, 0, 140).OnClick(gift, &UICormercialGift::Click_Ads);
+    ui::LinkButton(popup.window, "No thanks, 200 will do").At(ui::kBottom, 0, 32).OnClick(gift, &UICormercialGift::Click_NoThanks).AsBack();
+    layers.hud.uICormercialGift = gift;
+}
+
+} // namespace
+
+void AddCityOffers(const HudLayers& layers) {
+    AddGifts(layers);
+    AddAdBreak(layers);
+    AddBreakGift(layers);
+}
+
+void AddWordBar(const HudLayers& layers) {
+    constexpr float kSlotSize = 110;
+    const Word* word = UIGroupWord::CurrentWord();
+    // Outside the fading layer, so that a pause cannot stop the reveal that ends in the reward.
+    const ui::Node row = ui::Row(layers.behind, 4).Named("Word").At(ui::kTop, 0, -200);
+    auto& bar = row.Add<UIGroupWord>();
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        bar.imgLetters.push_back(ui::Art(std::string("letter_") + letter));
+    for (size_t i = 0; word && i < word->letter.size(); ++i) {
+        const ui::Node node = ui::Picture(row).Size(kSlotSize).Tint(kClear);
+        auto& slot = node.Add<ChildLetter>();
+        slot.letter = node;
+        slot.rectTransform = node;
+        bar.letters.emplace_back(slot);
+    }
+    layers.hud.uIGroupWord = bar;
+}
+
+} // namespace scenes

@@ -1,0 +1,83 @@
+#include "scenes/hud/Hud.h"
+
+#include "city/GameManager.h"
+#include "platform/ui/MiniMap.h"
+#include "scenes/widgets/CurrencyBar.h"
+#include "scenes/widgets/Layers.h"
+#include "scenes/widgets/Panels.h"
+#include "scenes/widgets/RewardCard.h"
+#include "screens/hud/DrivingWidgets.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "platform/ui/UIParticles.h"
+#include "screens/hud/AnimCollect.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kButtonStep = 124;
+
+void AddScreenEffects(const HudLayers& layers) {
+    UIGamePlayManager& hud = layers.hud;
+    hud.speedEffect = ui::SpeedLines(layers.behind);
+    hud.flash = ui::Solid(layers.behind, WithAlpha(kWhite, 0.6f)).Named("Flash").Inactive();
+
+    const ui::Node drag = ui::Solid(layers.behind, kClear).Named("Look around").CatchTouches();
+    drag.Add<LookAround>();
+    hud.mobileDrag = drag;
+}
+
+void AddButtons(const HudLayers& layers) {
+    UIGamePlayManager& hud = layers.hud;
+    const auto button = [&](const char* icon, const char* name, ui::Hue hue, float row) {
+        return ui::IconButton(layers.driving, icon, hue).Named(name).At(ui::kTopRight, -ui::kMargin, -20 - row * kButtonStep);
+    };
+    hud.btnPause = button("pause", "Pause", ui::Hue::Blue, 0).OnClick(hud, &UIGamePlayManager::ClickPause).AsBack();
+    hud.btnReSpawn = button("backup-restore", "Respawn", ui::Hue::Blue, 1).OnClick(hud, &UIGamePlayManager::Click_ReSpawnCar);
+    hud.btnDailyhunt = button("trophy", "Daily hunt", ui::Hue::Orange, 2).OnClick(hud, &UIGamePlayManager::OpenDailyHunt).Inactive();
+    hud.currencyManager = CurrencyBar(layers.driving, false).At(ui::kTopRight, -ui::kMargin - 136, -32).Inactive();
+}
+
+MiniMap& AddMiniMap(ui::Node parent) {
+    const ui::Node node = ui::Box(parent, "Minimap", 270, 270).At(ui::kTopLeft, ui::kMargin + 8, -30);
+    node.Add<CanvasGroup>();
+    ui::Picture(node, "map_frame").Size(298);
+    ui::Picture(node, "map_player").Size(40);
+    return node.Add<MiniMap>();
+}
+
+void AddCoinBurst(const HudLayers& layers) {
+    UIGamePlayManager& hud = layers.hud;
+    hud.parCoin = ui::Burst(layers.front);
+    hud.parCoin->attractor = hud.currencyManager->Require("Coins").Get<RectTransform>();
+    hud.parCoin->onFinished.Add(hud, &UIGamePlayManager::BonusCoin);
+}
+
+} // namespace
+
+UIGamePlayManager& BuildHud(GameManager& city) {
+    const ui::Node canvas = FittedCanvas("HUD", kHudOrder);
+    auto& hud = canvas.Add<UIGamePlayManager>();
+    const ui::Node behind = ui::Group(canvas, "Effects");
+    const ui::Node driving = ContentArea(canvas).Named("Driving");
+    const HudLayers layers{hud, behind, driving, ui::Group(canvas, "Popups")};
+    hud.gameUi = driving.Add<CanvasGroup>();
+    hud.gameUi->alpha = 0;
+
+    AddScreenEffects(layers);
+    city.miniMap = AddMiniMap(driving);
+    AddDrivingControls(layers);
+    AddGauges(layers);
+    AddScoreTitles(layers);
+    AddButtons(layers);
+    AddWordBar(layers);
+    AddCityOffers(layers);
+    AddPoliceWidgets(layers);
+    AddMissionWidgets(layers);
+    hud.animCollect = RewardCard(layers.front);
+    AddCoinBurst(layers);
+    hud.layerBlack = ui::Solid(layers.front, kClear).Named("Black").Inactive();
+    return hud;
+}
+
+} // namespace scenes

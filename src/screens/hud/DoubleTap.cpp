@@ -1,0 +1,30 @@
+#include "screens/hud/DoubleTap.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+
+void DoubleTap::OnPointerDown(const PointerEvent&) {
+    if (++totalPress >= 2)
+        OnDoubleTap();
+    checkPressCour.Stop();
+    checkPressCour = StartRoutine(CheckPress());
+}
+
+Routine DoubleTap::CheckPress() {
+    co_await WaitSeconds{0.25f};
+    totalPress = 0;
+}
+
+void TouchInput::OnDoubleTap() {
+    CanvasGroup& group = gameObject().Get<CanvasGroup>();
+    const bool show = group.alpha == 0;
+    group.alpha = show ? 1 : 0;
+    minimap->SetActive(show);
+}
+
+void HideSpecificUI::OnDoubleTap() {
+    const bool show = !imgUi.empty() && imgUi.front()->color.a == 0;
+    for (const auto& image : imgUi)
+        image->SetAlpha(show ? 1 : 0);
+}

@@ -1,0 +1,13 @@
+#include "screens/letters/ChildLetter.h"
+
+#include "platform/ui/Sprite.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
+
+void ChildLetter::Init(LetterType type, const Asset<Sprite>& picture, bool collected) {
+    rectTransform->anchoredPosition.y = kRestY;
+    unlock = collected;
+    letterType = type;
+    letter->color = kBlack;
+    letter->SetSprite(picture);
+}

@@ -1,0 +1,58 @@
+#include "screens/offers/UIRate.h"
+
+#include "ads/AdsManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Device.h"
+#include "platform/services/ServiceValue.h"
+#include "platform/services/StoreReview.h"
+#include "platform/storage/EnumNames.h"
+#include "screens/common/Panel.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "Base/ui/UIAnim.h"
+
+#include <functional>
+
+namespace {
+
+void RunReviewFlow(const std::function<void(bool)>& onDone) {
+    Service<StoreReview>().RequestReviewFlow([onDone](ReviewErrorCode request, const ReviewInfo& info) {
+        if (request != ReviewErrorCode::NoError) {
+            Log::Error("Handle error when loading review prompt");
+            onDone(false);
+            return;
+        }
+        Service<StoreReview>().LaunchReviewFlow(info, [onDone, request](ReviewErrorCode launch) {
+            const bool shown = launch == ReviewErrorCode::NoError;
+            onDone(shown);
+            Log::Info("LaunchReviewFlow: {} {} {}", FlagText(shown), FlagText(true), NameOf(request));
+        });
+    });
+}
+
+} // namespace
+
+const std::string& UIRate::androidAppId() {
+    return Engine::Current().Config().identifier;
+}
+
+void UIRate::SubmitRate() {
+    StartRoutine(RequestReview([page = storePage + androidAppId()](bool shown) {
+        if (!shown)
+            Service<Device>().OpenUrl(page);
+    }));
+    // The dialog is an interruption too, so no interstitial should follow at its heels.
+    Base::Ads::AdsManager::SetLastTimeShowAd(Calendar::Now());
+}
+
+Routine UIRate::RequestReview(std::function<void(bool)> onDone) {
+    co_await NextFrame{};
+    RunReviewFlow(onDone);
+}
+
+void UIRate::CloseRateButton() {
+    PanelOf(*this).Hide();
+    Time::SetScale(1);
+    UIGamePlayManager::Instance->OnGameUI();
+}
