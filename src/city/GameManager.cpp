@@ -1,43 +1,43 @@
 #include "city/GameManager.h"
 
-#include "city/missions/MissionBankManager.h"
 #include "Base/Find.h"
 #include "Base/state/GameStateManager.h"
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
+#include "ads/units/AdmobNativeUI.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "city/Player.h"
+#include "city/SpawManager.h"
 #include "city/car/CarComponent.h"
 #include "city/car/NitroView.h"
+#include "city/cutscenes/UIAfterCutScene.h"
 #include "city/missions/LevelManager.h"
+#include "city/missions/MissionBankManager.h"
+#include "city/missions/UIStartMission.h"
+#include "city/police/WantedStars.h"
 #include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
 #include "data/design/CarGameData.h"
 #include "data/design/GameDataManager.h"
 #include "data/design/RewardTables.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/PostVolume.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/timeline/TimelinePlayer.h"
+#include "platform/traffic/TrafficSystem.h"
+#include "platform/ui/MiniMap.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/letters/ItemLetter.h"
 #include "screens/letters/UIGroupWord.h"
-#include "screens/root/UIInstance.h"
-#include "city/police/WantedStars.h"
-#include "platform/graphics/Camera.h"
-#include "city/SpawManager.h"
-#include "platform/traffic/TrafficSystem.h"
-#include "platform/timeline/TimelinePlayer.h"
-#include "city/missions/UIStartMission.h"
-#include "platform/ui/MiniMap.h"
-#include "screens/offers/UIShowInterInCity.h"
 #include "screens/offers/UIRate.h"
-#include "ads/units/AdmobNativeUI.h"
-#include "city/cutscenes/UIAfterCutScene.h"
-#include "Base/ui/UIAnim.h"
+#include "screens/offers/UIShowInterInCity.h"
+#include "screens/root/UIInstance.h"
 
 using Base::FirebaseManager;
 
@@ -166,7 +166,8 @@ void GameManager::SpawnCarInMission() {
 void GameManager::TurnCar(bool isGara) {
     GameObject& old = Player::Vehicle()->gameObject();
     const Vec3 angles = ToEuler(old.transform().Rotation());
-    const Vec3 position = isGara ? GarageExit().Position() : old.transform().Position() + 3.0f * kUp;
+    const Vec3 position =
+        isGara ? GarageExit().Position() : old.transform().Position() + 3.0f * kUp;
     const Quat rotation = isGara ? GarageExit().Rotation() : FromEuler({angles.x, angles.y, 0});
     Destroy(old);
 

@@ -3,33 +3,33 @@
 #include "Base/state/GameState.h"
 #include "Base/state/GameStateManager.h"
 #include "city/GameManager.h"
+#include "city/car/CarCustomManager.h"
+#include "city/car/DirectionArrow.h"
 #include "city/car/NitroView.h"
+#include "city/props/NavmeshPathDraw.h"
 #include "city/score/UIScoreTitle.h"
 #include "data/PlayerPreb.h"
 #include "data/design/CarGameData.h"
 #include "data/design/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/PostVolume.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/timeline/Animator.h"
 #include "platform/vehicle/VehicleController.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
 #include "screens/hud/UISpeedDetail.h"
-#include "platform/graphics/PostVolume.h"
-#include "city/car/CarCustomManager.h"
-#include "city/car/DirectionArrow.h"
-#include "platform/graphics/ParticleSystem.h"
-#include "city/props/NavmeshPathDraw.h"
-#include "platform/timeline/Animator.h"
-#include "platform/physics/RigidBody.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 
 namespace {
 
-constexpr float kNitroExtraSpeed = 30;     // km/h
-constexpr float kMetresPerKm = 800;        // The meter flatters the player.
-constexpr float kArrowForce = 1'000'000;   // N, for one physics step.
-constexpr float kSlowestCountedJump = 20;  // km/h
+constexpr float kNitroExtraSpeed = 30;    // km/h
+constexpr float kMetresPerKm = 800;       // The meter flatters the player.
+constexpr float kArrowForce = 1'000'000;  // N, for one physics step.
+constexpr float kSlowestCountedJump = 20; // km/h
 constexpr float kCoastingBrake = 0.1f;
 constexpr auto kArrowTag = "ArrowSpeed";
 
@@ -45,7 +45,8 @@ UIScoreTitle& Titles() {
 /// Moves the distance driven from the HUD's meter into the save.
 void BankDistance() {
     if (const auto hud = UIGamePlayManager::Instance)
-        UserDataManager::Instance->SetUserKm(std::exchange(hud->uISpeedDetail->totalDistance, 0.0f));
+        UserDataManager::Instance->SetUserKm(
+            std::exchange(hud->uISpeedDetail->totalDistance, 0.0f));
 }
 
 void TintForArrow(bool tinted) {

@@ -1,9 +1,9 @@
 #include "city/car/DirectionArrow.h"
 
 #include "city/GameManager.h"
-#include "platform/scene/Time.h"
-#include "city/missions/MissionManager.h"
 #include "city/missions/LevelManager.h"
+#include "city/missions/MissionManager.h"
+#include "platform/scene/Time.h"
 
 void DirectionArrow::GetDirRada() {
     if (const auto level = GameManager::Instance->missionCheckPointManager->levelManager)

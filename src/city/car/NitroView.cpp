@@ -1,14 +1,14 @@
 #include "city/car/NitroView.h"
 
 #include "city/GameManager.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/PostVolume.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/UIParticles.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/graphics/PostVolume.h"
-#include "platform/graphics/Camera.h"
-#include "platform/ui/UIParticles.h"
 
 namespace NitroView {
 namespace {
@@ -25,7 +25,8 @@ void Apply(bool burning, float minFieldOfView, float maxFieldOfView) {
 
 void Begin() {
     Apply(true, 65, 65);
-    TweenShakePosition(Service<VehicleRegistry>().activeMainCamera->transform(), 1, 0.03f, 10, false)
+    TweenShakePosition(Service<VehicleRegistry>().activeMainCamera->transform(), 1, 0.03f, 10,
+                       false)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
     UIGamePlayManager::Instance->speedEffect->Play();
 }

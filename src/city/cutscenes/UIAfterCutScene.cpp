@@ -1,13 +1,13 @@
 #include "city/cutscenes/UIAfterCutScene.h"
 
 #include "city/GameManager.h"
+#include "city/missions/UIStartMission.h"
+#include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Button.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/timeline/TimelinePlayer.h"
-#include "city/missions/UIStartMission.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/root/UIInstance.h"
 
 void UIAfterCutScene::Init(CutSceneType type) {
     const UIGamePlayManager& hud = *UIGamePlayManager::Instance;
@@ -15,17 +15,22 @@ void UIAfterCutScene::Init(CutSceneType type) {
     case CutSceneType::Dock:
         hud.dockCam->SetActive(true);
         Say(newArenaAvatar, "OKANDRA",
-            "Here you can enjoy full-throttle <b><color=yellow>speed</color></b> and perform <b><color=yellow>acrobatics</color></b> with <b><color=yellow>sports cars!</color></b>");
+            "Here you can enjoy full-throttle <b><color=yellow>speed</color></b> and perform "
+            "<b><color=yellow>acrobatics</color></b> with <b><color=yellow>sports "
+            "cars!</color></b>");
         break;
     case CutSceneType::DemoCarFirstOpen:
         hud.vitrualCamera->SetActive(true);
         Say(storyAvatar, "DESSANE",
-            "Hi, I am your sponsor. Welcome to my organization. The first time I will let your <color=yellow>try the best car</color> we have. <color=yellow>The SVJ</color>, LET'S DRIFT!!!");
+            "Hi, I am your sponsor. Welcome to my organization. The first time I will let your "
+            "<color=yellow>try the best car</color> we have. <color=yellow>The SVJ</color>, LET'S "
+            "DRIFT!!!");
         break;
     case CutSceneType::PoliceWanted:
         hud.policeCam->SetActive(true);
         Say(policeAvatar, "TAMSARIN",
-            "Stop this <color=red><b>MADNESS!</b></color> No one can't mess up in my city. Even him!!");
+            "Stop this <color=red><b>MADNESS!</b></color> No one can't mess up in my city. Even "
+            "him!!");
         break;
     }
     ContinueButton(type).interactable = true;

@@ -1,9 +1,9 @@
 #include "city/missions/LevelManager.h"
 
 #include "city/GameManager.h"
+#include "platform/timeline/TimelinePlayer.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
-#include "platform/timeline/TimelinePlayer.h"
 
 void LevelManager::CutSceneDone() {
     timeline->Stop();

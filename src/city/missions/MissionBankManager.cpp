@@ -1,14 +1,14 @@
 #include "city/missions/MissionBankManager.h"
 
 #include "city/GameManager.h"
+#include "city/missions/LevelManager.h"
 #include "data/PlayerPreb.h"
 #include "data/design/GameDataManager.h"
 #include "platform/vehicle/VehicleController.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
-#include "city/missions/LevelManager.h"
 #include "screens/hud/UICopChase.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/UIWinTalk.h"
+#include "screens/root/UIInstance.h"
 
 void MissionBankManager::Start() {
     MissionManager::Start();

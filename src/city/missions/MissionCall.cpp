@@ -1,5 +1,6 @@
 #include "city/missions/MissionCall.h"
 
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
@@ -9,14 +10,13 @@
 #include "city/missions/MissionInfo.h"
 #include "data/PlayerPreb.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
-#include "platform/ui/Canvas.h"
-#include "platform/vehicle/VehicleController.h"
-#include "platform/ui/Text.h"
-#include "Base/ui/UIAnim.h"
 
 namespace {
 constexpr float kSlowMotion = 0.3f;
@@ -102,7 +102,8 @@ void MissionCall::OnDisable() {
 }
 
 void MissionCall::Report(const std::string& event) const {
-    Base::FirebaseManager::LogEvent(event, {{FirebaseEvent::PARAM_MISSION, MissionInfo::Of(missionType).label}});
+    Base::FirebaseManager::LogEvent(
+        event, {{FirebaseEvent::PARAM_MISSION, MissionInfo::Of(missionType).label}});
 }
 
 void MissionCall::EndSlowMotion() {

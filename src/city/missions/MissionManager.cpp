@@ -8,10 +8,10 @@
 #include "data/PlayerPreb.h"
 #include "data/design/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
 #include "platform/ui/Text.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/UILose.h"
+#include "screens/root/UIInstance.h"
 
 #include <fmt/format.h>
 #include <vector>
@@ -35,7 +35,8 @@ void MissionManager::Start() {
     if (starts >= kReportedStarts)
         return;
     const MissionInfo& info = MissionInfo::Of(UIInstance::Instance->currentMission);
-    FirebaseManager::LogEvent(PLAY_START_COUNT + std::to_string(starts), {{PARAM_MISSION, info.label}});
+    FirebaseManager::LogEvent(PLAY_START_COUNT + std::to_string(starts),
+                              {{PARAM_MISSION, info.label}});
     PlayerPreb::SetPlayerSession(starts + 1);
 }
 

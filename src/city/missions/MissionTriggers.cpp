@@ -3,12 +3,12 @@
 #include "city/GameManager.h"
 #include "city/Player.h"
 #include "city/missions/LevelManager.h"
-#include "platform/physics/Collider.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
 #include "city/missions/MissionManager.h"
 #include "city/missions/UIRadaMission.h"
+#include "platform/physics/Collider.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/UIWinTalk.h"
+#include "screens/root/UIInstance.h"
 
 void ShipPoint::OnTriggerEnter(Collider& other) {
     if (!Player::Is(other))

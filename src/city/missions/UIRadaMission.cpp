@@ -1,11 +1,11 @@
 #include "city/missions/UIRadaMission.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Text.h"
 #include "screens/common/TextExtension.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/hud/UISpeedDetail.h"
-#include "platform/ui/Text.h"
-#include "platform/scene/GameObject.h"
 
 using TextExtension::FormatNumber;
 

@@ -2,16 +2,16 @@
 
 #include "city/GameManager.h"
 #include "city/Player.h"
+#include "city/missions/MissionBankManager.h"
+#include "city/missions/MissionManager.h"
+#include "platform/traffic/TrafficSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UITweens.h"
+#include "platform/vehicle/VehicleController.h"
+#include "screens/hud/UICopChase.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/MissionResult.h"
 #include "screens/root/UIInstance.h"
-#include "platform/traffic/TrafficSystem.h"
-#include "city/missions/MissionManager.h"
-#include "city/missions/MissionBankManager.h"
-#include "screens/hud/UICopChase.h"
-#include "platform/vehicle/VehicleController.h"
 
 void UIStartMission::OnEnable() {
     UIGamePlayManager::Instance->btnReSpawn->SetActive(false);

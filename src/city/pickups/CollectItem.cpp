@@ -2,10 +2,10 @@
 
 #include "city/Player.h"
 #include "data/progress/UserDataManager.h"
-#include "platform/physics/Collider.h"
-#include "platform/graphics/ParticleSystem.h"
-#include "platform/scene/GameObject.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/WorldText.h"
 
 #include <fmt/format.h>

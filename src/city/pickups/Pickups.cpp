@@ -4,14 +4,14 @@
 #include "analytics/FirebaseManager.h"
 #include "city/GameManager.h"
 #include "city/Player.h"
+#include "city/missions/MissionCall.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
-#include "screens/offers/UIGameOtherGift.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/vehicle/VehicleController.h"
-#include "city/missions/MissionCall.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/offers/UIGameOtherGift.h"
+#include "screens/root/UIInstance.h"
 
 using Base::FirebaseManager;
 

@@ -2,10 +2,10 @@
 
 #include "city/GameManager.h"
 #include "data/PlayerPreb.h"
-#include "platform/traffic/TrafficVehicle.h"
 #include "platform/traffic/TrafficSystem.h"
-#include "platform/vehicle/VehicleController.h"
+#include "platform/traffic/TrafficVehicle.h"
 #include "platform/vehicle/AiDriver.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace {
 

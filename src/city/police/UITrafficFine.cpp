@@ -1,15 +1,15 @@
 #include "city/police/UITrafficFine.h"
 
+#include "Base/ui/UIAnim.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "city/police/WantedStars.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/scene/GameObject.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/scene/GameObject.h"
-#include "Base/ui/UIAnim.h"
 
 using Base::FirebaseManager;
 using namespace FirebaseEvent;

@@ -3,16 +3,16 @@
 #include "city/GameManager.h"
 #include "city/police/PoliceCarAI.h"
 #include "data/PlayerPreb.h"
+#include "platform/traffic/TrafficSystem.h"
+#include "platform/traffic/TrafficVehicle.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
-#include "platform/traffic/TrafficSystem.h"
 #include "screens/common/UISuggestCursor.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/offers/UICrash.h"
-#include "platform/traffic/TrafficVehicle.h"
+#include "screens/root/UIInstance.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/Material.h"
-#include "platform/scene/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
 void NavmeshPathDraw::Awake() {
@@ -28,7 +28,8 @@ void NavmeshPathDraw::Draw() {
     if (!destination)
         return;
     stopped = false;
-    path = navMesh.Load()->CalculatePath(OnGround(transform().Position()), OnGround(destination->Position()));
+    path = navMesh.Load()->CalculatePath(OnGround(transform().Position()),
+                                         OnGround(destination->Position()));
     lr->points = path.corners;
 }
 

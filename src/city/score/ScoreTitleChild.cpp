@@ -2,13 +2,13 @@
 
 #include "city/score/UIScoreTitle.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
 #include "screens/common/TextExtension.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/ui/Text.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -57,7 +57,8 @@ Routine ScoreTitleChild::OffScoreObstacle() {
 }
 
 void ScoreTitleChild::Show() {
-    const auto slot = std::ranges::find_if(Slots(), [](const auto& place) { return !place->isUse; });
+    const auto slot =
+        std::ranges::find_if(Slots(), [](const auto& place) { return !place->isUse; });
     if (index != kNoSlot || slot == Slots().end())
         return;
     (*slot)->isUse = true;

@@ -1,8 +1,8 @@
 #include "city/score/UIScoreTitle.h"
 
 #include "city/GameManager.h"
-#include "platform/scene/Time.h"
 #include "city/score/ScoreTitleChild.h"
+#include "platform/scene/Time.h"
 
 void UIScoreTitle::StartScoreCount(ScoreTitleType type) {
     if (GameManager::Instance->isCarBreak)

@@ -1,12 +1,12 @@
 #include "platform/ui/MiniMap.h"
 
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UITweens.h"
-#include "platform/ui/draw/Painter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UITweens.h"
+#include "platform/ui/draw/Painter.h"
 
 #include <vector>
 
@@ -75,7 +75,8 @@ void MiniMap::PaintGround(Painter& painter, const Rect& rect) const {
     };
     for (int step = 0; step < kRimSteps; step += 2)
         painter.Quad(region, {corner({0, 0}), corner(RimPoint(step, kRimSteps)),
-                              corner(RimPoint(step + 1, kRimSteps)), corner(RimPoint(step + 2, kRimSteps))});
+                              corner(RimPoint(step + 1, kRimSteps)),
+                              corner(RimPoint(step + 2, kRimSteps))});
 }
 
 void MiniMap::PaintMarker(Painter& painter, const Rect& rect, const MiniMapMarker& marker) const {
@@ -89,5 +90,6 @@ void MiniMap::PaintMarker(Painter& painter, const Rect& rect, const MiniMapMarke
     }
     const auto sprite = marker.sprite.Load();
     painter.Picture(painter.RegionOf(*sprite, marker.size / sprite->size.x),
-                    Rect::Around(rect.Center() + offset * rect.Size() / 2.0f, Vec2(marker.size)), marker.color);
+                    Rect::Around(rect.Center() + offset * rect.Size() / 2.0f, Vec2(marker.size)),
+                    marker.color);
 }

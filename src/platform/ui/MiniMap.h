@@ -11,8 +11,8 @@ class MiniMapMarker : public Component {
 public:
     Asset<Sprite> sprite;
     Color color = kWhite;
-    float size = 40;         ///< Canvas units.
-    bool keepOnRim = false;  ///< When out of range it waits at the rim, to steer by.
+    float size = 40;        ///< Canvas units.
+    bool keepOnRim = false; ///< When out of range it waits at the rim, to steer by.
 
     void OnEnable() override;
     void OnDisable() override;

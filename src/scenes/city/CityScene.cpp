@@ -4,19 +4,19 @@
 #include "city/SpawManager.h"
 #include "city/missions/MissionBankManager.h"
 #include "city/missions/MissionManager.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PostVolume.h"
 #include "platform/physics/Collider.h"
 #include "platform/timeline/CameraBrain.h"
+#include "platform/traffic/TrafficSystem.h"
+#include "platform/ui/MiniMap.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "scenes/city/Traffic.h"
 #include "scenes/hud/Hud.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "screens/letters/ItemLetter.h"
-#include "platform/ui/MiniMap.h"
-#include "platform/graphics/Camera.h"
 #include "screens/hud/UISpeedDetail.h"
-#include "platform/traffic/TrafficSystem.h"
+#include "screens/letters/ItemLetter.h"
 
 namespace scenes {
 namespace {
@@ -62,12 +62,16 @@ Manager& AddMissionManager(const std::string& name, int seconds) {
 
 void AddMissionManagers(GameManager& city) {
     const Content seconds = Resources::Table("tuning/city")["missionSeconds"];
-    city.missionBankManager = AddMissionManager<MissionBankManager>("Robber mission", seconds["robber"].Int());
+    city.missionBankManager =
+        AddMissionManager<MissionBankManager>("Robber mission", seconds["robber"].Int());
     city.missionBankManager->policeAICar = PoliceChaseCar();
-    city.missionShipperManager = AddMissionManager<MissionShipperManager>("Taxi mission", seconds["taxi"].Int());
-    city.missionCheckPointManager = AddMissionManager<MissionCheckPointManager>("Time trial mission", seconds["timeTrial"].Int());
+    city.missionShipperManager =
+        AddMissionManager<MissionShipperManager>("Taxi mission", seconds["taxi"].Int());
+    city.missionCheckPointManager = AddMissionManager<MissionCheckPointManager>(
+        "Time trial mission", seconds["timeTrial"].Int());
     city.missionMegaRampManager = AddMissionManager<MissionMegaRampManager>("Mega ramp mission", 0);
-    city.missionZigZagManager = AddMissionManager<MissionZigZagManager>("Zigzag mission", seconds["zigzag"].Int());
+    city.missionZigZagManager =
+        AddMissionManager<MissionZigZagManager>("Zigzag mission", seconds["zigzag"].Int());
 }
 
 void AddPickups(GameManager& city) {

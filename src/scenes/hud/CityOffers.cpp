@@ -23,13 +23,24 @@ ui::Node CountdownRing(ui::Node parent, float size) {
 void AddGifts(const HudLayers& layers) {
     // Outside the fading layer, so that its cycle goes on behind a cut scene.
     auto& gifts = layers.behind.Add<UIGameOtherGift>();
-    const ui::Node gift = ui::Solid(layers.driving, kClear).Named("Gift").CatchTouches().CenterAt(ui::kTopLeft, -306, kGiftY).Size(160).OnClick(layers.hud, &UIGamePlayManager::ClickShop).Inactive();
+    const ui::Node gift = ui::Solid(layers.driving, kClear)
+                              .Named("Gift")
+                              .CatchTouches()
+                              .CenterAt(ui::kTopLeft, -306, kGiftY)
+                              .Size(160)
+                              .OnClick(layers.hud, &UIGamePlayManager::ClickShop)
+                              .Inactive();
     ui::Rays(gift, 230);
     gifts.giftBox = ui::Picture(gift, "gift").Size(128);
     ui::Tag(gift, "FREE").CenterAt(ui::kBottom, 0, 12);
     gifts.gift = gift;
 
-    const ui::Node bonus = ui::Card(layers.driving, 380, 136, ui::Hue::Purple).Named("Bonus coins").CatchTouches().At(ui::kTopLeft, -395, kGiftY + 68).OnClick(gifts, &UIGameOtherGift::ClickCoin).Inactive();
+    const ui::Node bonus = ui::Card(layers.driving, 380, 136, ui::Hue::Purple)
+                               .Named("Bonus coins")
+                               .CatchTouches()
+                               .At(ui::kTopLeft, -395, kGiftY + 68)
+                               .OnClick(gifts, &UIGameOtherGift::ClickCoin)
+                               .Inactive();
     const ui::Node clock = ui::Box(bonus, "Clock", 104, 104).At(ui::kMidLeft, 28, 4);
     gifts.fill = CountdownRing(clock, 104);
     ui::Picture(clock, "video").Size(60);
@@ -53,12 +64,19 @@ void AddAdBreak(const HudLayers& layers) {
 }
 
 void AddBreakGift(const HudLayers& layers) {
-    const Popup popup = BuildPopup(layers.front, "Break gift", "THANK YOU!", 860, 700, ui::Hue::Purple);
+    const Popup popup =
+        BuildPopup(layers.front, "Break gift", "THANK YOU!", 860, 700, ui::Hue::Purple);
     auto& gift = popup.root.Add<UICormercialGift>();
     ui::Rays(popup.window, 440).At(ui::kCenter, 0, 90);
     ui::Picture(popup.window, "coin_pile").Size(260).At(ui::kCenter, 0, 100);
-    ui::VideoButton(popup.window, "GET 1000").Size(480, 128).At(ui::kBottom, 0, 140).OnClick(gift, &UICormercialGift::Click_Ads);
-    ui::LinkButton(popup.window, "No thanks, 200 will do").At(ui::kBottom, 0, 32).OnClick(gift, &UICormercialGift::Click_NoThanks).AsBack();
+    ui::VideoButton(popup.window, "GET 1000")
+        .Size(480, 128)
+        .At(ui::kBottom, 0, 140)
+        .OnClick(gift, &UICormercialGift::Click_Ads);
+    ui::LinkButton(popup.window, "No thanks, 200 will do")
+        .At(ui::kBottom, 0, 32)
+        .OnClick(gift, &UICormercialGift::Click_NoThanks)
+        .AsBack();
     layers.hud.uICormercialGift = gift;
 }
 

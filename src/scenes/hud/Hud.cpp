@@ -2,15 +2,15 @@
 
 #include "city/GameManager.h"
 #include "platform/ui/MiniMap.h"
+#include "platform/ui/UIParticles.h"
+#include "platform/vehicle/DrivingControls.h"
 #include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
 #include "scenes/widgets/RewardCard.h"
+#include "screens/hud/AnimCollect.h"
 #include "screens/hud/DrivingWidgets.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/vehicle/DrivingControls.h"
-#include "platform/ui/UIParticles.h"
-#include "screens/hud/AnimCollect.h"
 
 namespace scenes {
 namespace {
@@ -30,16 +30,25 @@ void AddScreenEffects(const HudLayers& layers) {
 void AddButtons(const HudLayers& layers) {
     UIGamePlayManager& hud = layers.hud;
     const auto button = [&](const char* icon, const char* name, ui::Hue hue, float row) {
-        return ui::IconButton(layers.driving, icon, hue).Named(name).At(ui::kTopRight, -ui::kMargin, -20 - row * kButtonStep);
+        return ui::IconButton(layers.driving, icon, hue)
+            .Named(name)
+            .At(ui::kTopRight, -ui::kMargin, -20 - row * kButtonStep);
     };
-    hud.btnPause = button("pause", "Pause", ui::Hue::Blue, 0).OnClick(hud, &UIGamePlayManager::ClickPause).AsBack();
-    hud.btnReSpawn = button("backup-restore", "Respawn", ui::Hue::Blue, 1).OnClick(hud, &UIGamePlayManager::Click_ReSpawnCar);
-    hud.btnDailyhunt = button("trophy", "Daily hunt", ui::Hue::Orange, 2).OnClick(hud, &UIGamePlayManager::OpenDailyHunt).Inactive();
-    hud.currencyManager = CurrencyBar(layers.driving, false).At(ui::kTopRight, -ui::kMargin - 136, -32).Inactive();
+    hud.btnPause = button("pause", "Pause", ui::Hue::Blue, 0)
+                       .OnClick(hud, &UIGamePlayManager::ClickPause)
+                       .AsBack();
+    hud.btnReSpawn = button("backup-restore", "Respawn", ui::Hue::Blue, 1)
+                         .OnClick(hud, &UIGamePlayManager::Click_ReSpawnCar);
+    hud.btnDailyhunt = button("trophy", "Daily hunt", ui::Hue::Orange, 2)
+                           .OnClick(hud, &UIGamePlayManager::OpenDailyHunt)
+                           .Inactive();
+    hud.currencyManager =
+        CurrencyBar(layers.driving, false).At(ui::kTopRight, -ui::kMargin - 136, -32).Inactive();
 }
 
 MiniMap& AddMiniMap(ui::Node parent) {
-    const ui::Node node = ui::Box(parent, "Minimap", 270, 270).At(ui::kTopLeft, ui::kMargin + 8, -30);
+    const ui::Node node =
+        ui::Box(parent, "Minimap", 270, 270).At(ui::kTopLeft, ui::kMargin + 8, -30);
     node.Add<CanvasGroup>();
     ui::Picture(node, "map_frame").Size(298);
     ui::Picture(node, "map_player").Size(40);

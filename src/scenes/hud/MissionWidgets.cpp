@@ -11,20 +11,29 @@ namespace scenes {
 namespace {
 
 void AddClock(const HudLayers& layers) {
-    const ui::Node plate = ui::Pill(layers.driving, 380, 88).Named("Mission clock").At(ui::kTop, 0, -28).Inactive();
+    const ui::Node plate =
+        ui::Pill(layers.driving, 380, 88).Named("Mission clock").At(ui::kTop, 0, -28).Inactive();
     ui::Icon(plate, "timer", 56).Tint(ui::kGold).CenterAt(ui::kMidLeft, 52);
-    layers.hud.txtTime = ui::Label(plate, "", ui::Outlined(56)).Size(270, 72).At(ui::kMidLeft, 92).Align(TextAlign::Left);
+    layers.hud.txtTime = ui::Label(plate, "", ui::Outlined(56))
+                             .Size(270, 72)
+                             .At(ui::kMidLeft, 92)
+                             .Align(TextAlign::Left);
     layers.hud.time = plate;
 }
 
 void AddTimeTrialScore(const HudLayers& layers) {
-    const ui::Node node = ui::Box(layers.driving, "Time trial", 286, 56).At(ui::kTopLeft, ui::kMargin, -322).Inactive();
+    const ui::Node node = ui::Box(layers.driving, "Time trial", 286, 56)
+                              .At(ui::kTopLeft, ui::kMargin, -322)
+                              .Inactive();
     auto& score = node.Add<UIRadaMission>();
     // The gain drops out from behind the total.
     const ui::Node plus = ui::Label(node, "", ui::kCaption).Tint(ui::kLime).Size(240, 44);
     score.gbPlus = plus;
     score.txtPlus = plus;
-    score.txtScore = ui::Label(ui::Card(node, 286, 64, ui::Hue::Navy), "0KM", ui::kBody).WithIcon("speedometer").Size(260, 52).At(ui::kCenter, 0, 3);
+    score.txtScore = ui::Label(ui::Card(node, 286, 64, ui::Hue::Navy), "0KM", ui::kBody)
+                         .WithIcon("speedometer")
+                         .Size(260, 52)
+                         .At(ui::kCenter, 0, 3);
     layers.hud.uiRadaMission = score;
 }
 
@@ -55,8 +64,13 @@ void AddOffer(const HudLayers& layers) {
     offer.main = panel;
     offer.txtChallenge = ui::Paragraph(window, "", 840, 170).At(ui::kTopRight, -50, -40);
     offer.txtTime = ui::Label(window, "5", ui::kTitle).At(ui::kTopLeft, 50, -40);
-    ui::TextButton(window, "GIVE UP", ui::Hue::Red).At(ui::kBottomRight, -480, 50).OnClick(offer, &MissionCall::ClickGiveUp).AsBack();
-    ui::TextButton(window, "ACCEPT").At(ui::kBottomRight, -70, 50).OnClick(offer, &MissionCall::ClickAccept);
+    ui::TextButton(window, "GIVE UP", ui::Hue::Red)
+        .At(ui::kBottomRight, -480, 50)
+        .OnClick(offer, &MissionCall::ClickGiveUp)
+        .AsBack();
+    ui::TextButton(window, "ACCEPT")
+        .At(ui::kBottomRight, -70, 50)
+        .OnClick(offer, &MissionCall::ClickAccept);
     layers.hud.missionCall = offer;
 }
 

@@ -4,10 +4,10 @@
 #include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/HintPointer.h"
 #include "scenes/widgets/Panels.h"
+#include "screens/common/UISuggestCursor.h"
 #include "screens/hud/UICopChase.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/offers/UICrash.h"
-#include "screens/common/UISuggestCursor.h"
 
 namespace scenes {
 namespace {
@@ -15,20 +15,29 @@ namespace {
 constexpr float kStarSize = 68;
 
 ui::Node Banner(ui::Node parent, const std::string& title, ui::Hue hue) {
-    const ui::Node banner = ui::Ribbon(parent, title, 760, hue).CenterAt(ui::kTop, 0, -330).Inactive();
+    const ui::Node banner =
+        ui::Ribbon(parent, title, 760, hue).CenterAt(ui::kTop, 0, -330).Inactive();
     banner.Add<CanvasGroup>().blocksRaycasts = false;
     return banner;
 }
 
 void AddStars(const HudLayers& layers) {
     UIGamePlayManager& hud = layers.hud;
-    const ui::Node node = ui::Solid(layers.driving, kClear).Named("Wanted").CatchTouches().At(ui::kTop, -20, -22).Size(380, 104).OnClick(hud, &UIGamePlayManager::OpenTrafficFine).Inactive();
+    const ui::Node node = ui::Solid(layers.driving, kClear)
+                              .Named("Wanted")
+                              .CatchTouches()
+                              .At(ui::kTop, -20, -22)
+                              .Size(380, 104)
+                              .OnClick(hud, &UIGamePlayManager::OpenTrafficFine)
+                              .Inactive();
     auto& wanted = node.Add<WantedStars>();
     wanted.warning = ui::Surface(node, ui::Art("pill"), 380, 84).Tint(Rgb(0xe5232b, 0.75f)).Pulse();
     wanted.whiteStar = ui::Art("star_white");
     wanted.redStar = ui::Art("star_red");
     for (int i = 0; i < WantedStars::kMostStars; ++i) {
-        const ui::Node place = ui::Picture(node, "star_empty").Size(kStarSize).At(ui::kCenter, static_cast<float>(i - 2) * kStarSize);
+        const ui::Node place = ui::Picture(node, "star_empty")
+                                   .Size(kStarSize)
+                                   .At(ui::kCenter, static_cast<float>(i - 2) * kStarSize);
         wanted.stars.push_back(ui::Picture(place, wanted.whiteStar).Size(kStarSize));
     }
     wanted.wantedRect = Banner(layers.driving, "WANTED!", ui::Hue::Orange);
@@ -39,7 +48,8 @@ void AddStars(const HudLayers& layers) {
 
 /// A glow that fades from one edge of the screen toward the middle.
 ui::Node EdgeGlow(ui::Node parent, Vec2 edge, Color color) {
-    const ui::Node glow = ui::Surface(parent, ui::Art("edge_glow"), 260, 0).At(edge).FillHeight().Tint(color);
+    const ui::Node glow =
+        ui::Surface(parent, ui::Art("edge_glow"), 260, 0).At(edge).FillHeight().Tint(color);
     if (edge == ui::kMidRight)
         glow.CenterAt(edge, -130).FillHeight().Rotate(180);
     return glow;
@@ -67,14 +77,22 @@ Offer& AddPaidOffer(const Popup& popup, const char* art, const char* text, int p
     offer.coin = price;
     ui::Picture(popup.window, art).Size(340, 240).At(ui::kCenter, 0, 110);
     ui::Paragraph(popup.window, text, 820, 110).At(ui::kCenter, 0, -70);
-    ui::TextButton(popup.window, std::to_string(price), ui::Hue::Yellow).Named("Pay coins").WithArt("coin").At(ui::kBottom, -210, 50).OnClick(offer, &Offer::ClickCoin);
-    ui::VideoButton(popup.window, "FREE").Named("Watch video").At(ui::kBottom, 210, 50).OnClick(offer, &Offer::ClickAds);
+    ui::TextButton(popup.window, std::to_string(price), ui::Hue::Yellow)
+        .Named("Pay coins")
+        .WithArt("coin")
+        .At(ui::kBottom, -210, 50)
+        .OnClick(offer, &Offer::ClickCoin);
+    ui::VideoButton(popup.window, "FREE")
+        .Named("Watch video")
+        .At(ui::kBottom, 210, 50)
+        .OnClick(offer, &Offer::ClickAds);
     return offer;
 }
 
 void AddCrashPopup(const HudLayers& layers, int price) {
     const Popup popup = BuildPopup(layers.front, "Crash", "REPAIR", 960, 680);
-    auto& crash = AddPaidOffer<UICrash>(popup, "repair", "Your car has taken a beating. Fix it and get back on the road!", price);
+    auto& crash = AddPaidOffer<UICrash>(
+        popup, "repair", "Your car has taken a beating. Fix it and get back on the road!", price);
     const ui::Node main = FadingPanel(popup.root, "Main");
     CurrencyBar(main, false);
     crash.main = main;
@@ -84,10 +102,15 @@ void AddCrashPopup(const HudLayers& layers, int price) {
 
 void AddFinePopup(const HudLayers& layers, int price) {
     const Popup popup = BuildPopup(layers.front, "Fine", "TRAFFIC FINE", 960, 680, ui::Hue::Red);
-    auto& fine = AddPaidOffer<UITrafficFine>(popup, "police_badge", "Pay the fine to clear your stars. The police will even repair your car.", price);
+    auto& fine = AddPaidOffer<UITrafficFine>(
+        popup, "police_badge",
+        "Pay the fine to clear your stars. The police will even repair your car.", price);
     fine.btnX = ui::CloseButton(popup.window).OnClick(fine, &UITrafficFine::ClickX);
     // At five stars it cannot be closed, so a player with no coins and no video needs a way out.
-    ui::IconButton(popup.root, "pause").Named("Pause").At(ui::kTopLeft, ui::kMargin, -20).OnClick(layers.hud, &UIGamePlayManager::ClickPause);
+    ui::IconButton(popup.root, "pause")
+        .Named("Pause")
+        .At(ui::kTopLeft, ui::kMargin, -20)
+        .OnClick(layers.hud, &UIGamePlayManager::ClickPause);
     CurrencyBar(popup.root, false);
     layers.hud.uITrafficFine = fine;
 }

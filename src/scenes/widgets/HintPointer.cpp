@@ -15,7 +15,10 @@ UISuggestCursor& HintPointer(ui::Node button, Vec2 from, float gap) {
     auto& hint = node.Add<UISuggestCursor>();
     hint.target = ui::Box(node, "Target", 0, 0).At(ui::kCenter, near.x, near.y);
     // The drawing points up.
-    hint.cursor = ui::Picture(node, "hand").Size(kHandSize).At(ui::kCenter, far.x, far.y).Rotate(glm::degrees(std::atan2(from.x, -from.y)));
+    hint.cursor = ui::Picture(node, "hand")
+                      .Size(kHandSize)
+                      .At(ui::kCenter, far.x, far.y)
+                      .Rotate(glm::degrees(std::atan2(from.x, -from.y)));
     return hint;
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/widgets/RewardCard.h"
 
+#include "platform/ui/UIParticles.h"
 #include "platform/ui/builder/Widgets.h"
 #include "screens/hud/AnimCollect.h"
-#include "platform/ui/UIParticles.h"
 
 namespace scenes {
 
@@ -14,7 +14,10 @@ AnimCollect& RewardCard(ui::Node parent) {
     reward.smallCoin = ui::Art("coin");
     reward.smallGem = ui::Art("gem");
 
-    const ui::Node shade = ui::Solid(node, WithAlpha(ui::kInk, 0)).CatchTouches().OnClick(reward, &AnimCollect::Click).AsBack();
+    const ui::Node shade = ui::Solid(node, WithAlpha(ui::kInk, 0))
+                               .CatchTouches()
+                               .OnClick(reward, &AnimCollect::Click)
+                               .AsBack();
     shade.AsButton().pressedScale = 1;
     reward.bg = shade;
     reward.spawPar = ui::Sparkles(node, 380);

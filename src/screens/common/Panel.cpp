@@ -1,9 +1,9 @@
 #include "screens/common/Panel.h"
 
 #include "Base/ui/UIAnim.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
-#include "platform/scene/GameObject.h"
 
 UIAnim& PanelOf(const Component& screen) {
     return screen.gameObject().Get<UIAnim>();

@@ -1,8 +1,8 @@
 #include "screens/common/UISuggestCursor.h"
 
-#include "platform/ui/UITweens.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UITweens.h"
 
 void UISuggestCursor::Init() {
     gameObject().SetActive(true);

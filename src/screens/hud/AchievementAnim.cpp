@@ -1,12 +1,12 @@
 #include "screens/hud/AchievementAnim.h"
 
 #include "data/design/RewardTables.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void AchievementAnim::Init(const AchievementData& data) {
     gameObject().SetActive(true);
     if (data.rewardType == RewardType::Car)
         car->SetSprite(data.avatar);
-    for (const auto& [picture, type] : {std::pair{car, RewardType::Car}, {coin, RewardType::Coin}, {gem, RewardType::Gem}}) {
+    for (const auto& [picture, type] :
+         {std::pair{car, RewardType::Car}, {coin, RewardType::Coin}, {gem, RewardType::Gem}}) {
         Tween::KillAll(picture);
         picture->color = WithAlpha(kWhite, 0);
         if (type == data.rewardType)

@@ -1,12 +1,12 @@
 #include "screens/hud/AnimCollect.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/ui/UITweens.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/UIParticles.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIParticles.h"
+#include "platform/ui/UITweens.h"
 
 void AnimCollect::Init(RewardType type, int value) {
     StopTweens();

@@ -1,10 +1,10 @@
 #include "screens/hud/ChangeBtnImage.h"
 
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/common/UISuggestCursor.h"
-#include "platform/scene/GameObject.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "screens/hud/DoubleTap.h"
 
-#include "platform/ui/Canvas.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 void DoubleTap::OnPointerDown(const PointerEvent&) {

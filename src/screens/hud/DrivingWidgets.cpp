@@ -3,14 +3,14 @@
 #include "city/Player.h"
 #include "data/PlayerPreb.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
-#include "platform/vehicle/DrivingControls.h"
-#include "platform/vehicle/VehicleRegistry.h"
-#include "platform/scene/Transform.h"
-#include "platform/vehicle/ChaseCamera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRegistry.h"
 
 #include <algorithm>
 
@@ -22,7 +22,8 @@ void HoldControl::SetFingers(int count) {
 void SteeringWheel::OnDrag(const PointerEvent& event) {
     const RectTransform& rect = rectTransform();
     const Vec2 now = rect.ScreenToLocal(event.position) - rect.LocalRect().Center();
-    const Vec2 before = rect.ScreenToLocal(event.position - event.delta) - rect.LocalRect().Center();
+    const Vec2 before =
+        rect.ScreenToLocal(event.position - event.delta) - rect.LocalRect().Center();
     // Near the hub the smallest movement would spin it, so the lever is never shorter than this.
     const float lever = std::max(glm::length(now), rect.Size().x / 4);
     const float swept = now.x * before.y - now.y * before.x;
@@ -44,7 +45,8 @@ void SteeringWheel::Turn(float clockwiseDegrees) {
 void LookAround::OnDrag(const PointerEvent& event) {
     const RectTransform& rect = rectTransform();
     if (const auto camera = Service<VehicleRegistry>().activePlayerCamera)
-        camera->Drag(rect.ScreenToLocal(event.position) - rect.ScreenToLocal(event.position - event.delta));
+        camera->Drag(rect.ScreenToLocal(event.position) -
+                     rect.ScreenToLocal(event.position - event.delta));
 }
 
 void SteeringLayout::OnEnable() {

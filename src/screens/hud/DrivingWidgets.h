@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/vehicle/DrivingControls.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/DrivingControls.h"
 
 class Image;
 
@@ -24,7 +24,10 @@ private:
 };
 
 /// A wheel that a finger turns and that centres itself when let go.
-class SteeringWheel : public UIComponent, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+class SteeringWheel : public UIComponent,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public DragHandler {
 public:
     Ref<Transform> picture;
     float fullLock = 100; ///< Degrees.

@@ -1,7 +1,7 @@
 #include "screens/hud/UICarHeal.h"
 
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <fmt/format.h>
 

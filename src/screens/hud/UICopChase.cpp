@@ -2,10 +2,10 @@
 
 #include "city/police/WantedStars.h"
 #include "city/sound/SoundControl.h"
-#include "platform/ui/UITweens.h"
-#include "screens/root/UIInstance.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UITweens.h"
+#include "screens/root/UIInstance.h"
 
 void UICopChase::Init(UIFeeling feeling) {
     if (feeling == UIFeeling::CopChase) {

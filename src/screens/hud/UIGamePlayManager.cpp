@@ -5,27 +5,27 @@
 #include "city/GameManager.h"
 #include "city/Player.h"
 #include "city/car/CarHP.h"
+#include "city/missions/MissionCall.h"
+#include "city/missions/UIRadaMission.h"
+#include "city/police/UITrafficFine.h"
+#include "city/police/WantedStars.h"
 #include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MiniMap.h"
+#include "platform/ui/UIParticles.h"
 #include "platform/ui/UITweens.h"
 #include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
-#include "screens/root/UIInstance.h"
-#include "screens/hud/UISpeedDetail.h"
-#include "city/missions/UIRadaMission.h"
 #include "screens/common/UISuggestCursor.h"
+#include "screens/hud/UISpeedDetail.h"
 #include "screens/letters/UIGroupWord.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/MiniMap.h"
-#include "city/missions/MissionCall.h"
-#include "platform/ui/Image.h"
-#include "screens/pause/UIPause.h"
-#include "city/police/UITrafficFine.h"
-#include "city/police/WantedStars.h"
 #include "screens/offers/UICrash.h"
-#include "platform/ui/UIParticles.h"
+#include "screens/pause/UIPause.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 
@@ -104,7 +104,8 @@ void UIGamePlayManager::OffGameUI() {
 
 void UIGamePlayManager::OffGameUIWitthoutMiMap() {
     SoundControl::Instance->OffCarSound();
-    FadeTo(0, 0.2f).SetRealTime().OnComplete(this, [this] { gameUi->gameObject().SetActive(false); });
+    FadeTo(0, 0.2f).SetRealTime().OnComplete(this,
+                                             [this] { gameUi->gameObject().SetActive(false); });
     mobileDrag->SetActive(false);
 }
 

@@ -7,15 +7,15 @@
 #include "data/PlayerPreb.h"
 #include "data/design/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
-#include "platform/vehicle/VehicleController.h"
-#include "screens/common/TextExtension.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/PostVolume.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
+#include "screens/common/TextExtension.h"
 #include "screens/hud/AchievementAnim.h"
-#include "platform/graphics/PostVolume.h"
-#include "platform/graphics/ParticleSystem.h"
+#include "screens/hud/UIGamePlayManager.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 
@@ -75,7 +75,8 @@ void UISpeedDetail::GetCarValue() {
 void UISpeedDetail::ShowRecord() {
     disRecord = UserDataManager::Instance->GetUserKm() + totalDistance;
     if (achievementData && disRecord >= static_cast<float>(nextDis)) {
-        UIGamePlayManager::Instance->achievementAnim->Init(*std::exchange(achievementData, nullptr));
+        UIGamePlayManager::Instance->achievementAnim->Init(
+            *std::exchange(achievementData, nullptr));
         CheckDisRecord();
     }
     const std::string target = achievementData ? "/" + std::to_string(nextDis) : "";
@@ -85,8 +86,9 @@ void UISpeedDetail::ShowRecord() {
 
 void UISpeedDetail::ReportMilestones() const {
     using namespace FirebaseEvent;
-    static const std::pair<int, std::string> milestones[] = {
-        {5, PASSKM_5}, {10, PASSKM_10}, {15, PASSKM_15}, {20, PASSKM_20}, {30, PASSKM_30}, {40, PASSKM_40}};
+    static const std::pair<int, std::string> milestones[] = {{5, PASSKM_5},   {10, PASSKM_10},
+                                                             {15, PASSKM_15}, {20, PASSKM_20},
+                                                             {30, PASSKM_30}, {40, PASSKM_40}};
     for (const auto& [km, event] : milestones) {
         if (disRecord >= static_cast<float>(km) && PlayerPreb::PassKM() < km) {
             PlayerPreb::SetPassKM(km);

@@ -14,9 +14,9 @@ public:
     Ref<Text> txtSpeed, txtGear, txtRecordDis;
     Ref<ParticleSystem> parWind;
     const AchievementData* achievementData = nullptr; ///< Null when no reward lies ahead.
-    int nextDis = 0;     ///< In km.
-    float disRecord = 0; ///< All the km driven, saved or not.
-    float speed = 0;     ///< As last shown while the car was really moving.
+    int nextDis = 0;                                  ///< In km.
+    float disRecord = 0;                              ///< All the km driven, saved or not.
+    float speed = 0; ///< As last shown while the car was really moving.
     Ref<GameObject> gbDis;
     float totalDistance = 0; ///< The km driven since they were last saved.
 

@@ -1,10 +1,10 @@
 #include "screens/letters/ItemLetter.h"
 
 #include "city/Player.h"
-#include "platform/physics/Collider.h"
-#include "screens/hud/UIGamePlayManager.h"
-#include "platform/scene/GameObject.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/letters/UIGroupWord.h"
 
 void ItemLetter::Init(LetterType type) {

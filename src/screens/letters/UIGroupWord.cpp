@@ -7,12 +7,12 @@
 #include "data/design/RewardTables.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UITweens.h"
+#include "screens/hud/AnimCollect.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/letters/ChildLetter.h"
-#include "screens/hud/AnimCollect.h"
-#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,7 +56,8 @@ void UIGroupWord::Init() {
     layout.SetEnabled(false);
     for (int i = 0; i < std::ssize(m_word->letter); ++i) {
         const LetterType type = m_word->letter[i];
-        letters.at(i)->Init(type, imgLetters.at(static_cast<size_t>(type)), PlayerPreb::GetLetterPos(i) == 1);
+        letters.at(i)->Init(type, imgLetters.at(static_cast<size_t>(type)),
+                            PlayerPreb::GetLetterPos(i) == 1);
     }
     // The last scene may have ended between the last letter and its reward.
     CompleteWord();
@@ -124,11 +125,13 @@ void UIGroupWord::StopTweens() {
 }
 
 void UIGroupWord::CompleteWord() {
-    const auto collected = std::ranges::count_if(letters, [](const auto& slot) { return slot->unlock; });
+    const auto collected =
+        std::ranges::count_if(letters, [](const auto& slot) { return slot->unlock; });
     if (!m_word || collected != std::ssize(m_word->letter))
         return;
     PayGift(std::exchange(m_word, nullptr)->gift);
-    Base::FirebaseManager::LogEvent(FirebaseEvent::COMPLETE_ALPHABET, {{FirebaseEvent::PARAM_LEVEL, std::to_string(WordIndex())}});
+    Base::FirebaseManager::LogEvent(FirebaseEvent::COMPLETE_ALPHABET,
+                                    {{FirebaseEvent::PARAM_LEVEL, std::to_string(WordIndex())}});
     for (int i = 0; i < collected; ++i)
         PlayerPreb::SetLetterPos(i, 0);
     PlayerPreb::SetWordNumber(WordIndex() + 1);

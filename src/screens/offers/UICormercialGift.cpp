@@ -1,9 +1,9 @@
 #include "screens/offers/UICormercialGift.h"
 
+#include "Base/ui/UIAnim.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "Base/ui/UIAnim.h"
 
 void UICormercialGift::Init() {
     Reopen(PanelOf(*this));

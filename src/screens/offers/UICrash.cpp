@@ -1,5 +1,6 @@
 #include "screens/offers/UICrash.h"
 
+#include "Base/ui/UIAnim.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "city/GameManager.h"
@@ -8,13 +9,12 @@
 #include "city/missions/MissionInfo.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
+#include "screens/hud/UICopChase.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
-#include "Base/ui/UIAnim.h"
-#include "platform/vehicle/VehicleController.h"
-#include "screens/hud/UICopChase.h"
 
 using Base::FirebaseManager;
 using namespace FirebaseEvent;

@@ -3,15 +3,15 @@
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UITweens.h"
 #include "screens/common/VideoReward.h"
+#include "screens/hud/AnimCollect.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Image.h"
-#include "screens/hud/AnimCollect.h"
 
 #include <utility>
 
@@ -32,7 +32,8 @@ Routine UIGameOtherGift::ShowGift() {
 
     gift->gameObject().SetActive(true);
     TweenAnchoredX(*gift, 110, 0.5f).OnComplete(this, [this] {
-        TweenPunchScale(giftBox->transform(), Vec3(0.1f), 0.3f).SetLoops(Tween::kForever, LoopType::Yoyo);
+        TweenPunchScale(giftBox->transform(), Vec3(0.1f), 0.3f)
+            .SetLoops(Tween::kForever, LoopType::Yoyo);
     });
     co_await secondtime;
 
@@ -75,19 +76,23 @@ Routine UIGameOtherGift::CountTimeOn() {
 void UIGameOtherGift::WithdrawBonus() {
     showOn.Stop();
     Tween::KillAll(bonusCoin);
-    TweenAnchoredX(*bonusCoin, -395, 1).OnComplete(this, [this] { bonusCoin->gameObject().SetActive(false); });
+    TweenAnchoredX(*bonusCoin, -395, 1).OnComplete(this, [this] {
+        bonusCoin->gameObject().SetActive(false);
+    });
     CheckToShowGift();
 }
 
 void UIGameOtherGift::ClickCoin() {
     if (m_bonusUnpaid)
-        VideoReward::RequestOrGrant(this, FirebaseEvent::VALUE_X6_MAINCITY_COINS, [this] { GrantBonus(); });
+        VideoReward::RequestOrGrant(this, FirebaseEvent::VALUE_X6_MAINCITY_COINS,
+                                    [this] { GrantBonus(); });
 }
 
 void UIGameOtherGift::GrantBonus() {
     if (!std::exchange(m_bonusUnpaid, false))
         return;
-    Base::FirebaseManager::LogEarnVirtualCurrency(kBonusCoins, FirebaseEvent::VALUE_X6_MAINCITY_COINS);
+    Base::FirebaseManager::LogEarnVirtualCurrency(kBonusCoins,
+                                                  FirebaseEvent::VALUE_X6_MAINCITY_COINS);
     UserDataManager::Instance->SetUserCoin(kBonusCoins);
     VideoReward::CountWatched();
     UIGamePlayManager::Instance->animCollect->Init(RewardType::Coin, kBonusCoins);

@@ -1,5 +1,6 @@
 #include "screens/offers/UIRate.h"
 
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -10,14 +11,14 @@
 #include "platform/storage/EnumNames.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "Base/ui/UIAnim.h"
 
 #include <functional>
 
 namespace {
 
 void RunReviewFlow(const std::function<void(bool)>& onDone) {
-    Service<StoreReview>().RequestReviewFlow([onDone](ReviewErrorCode request, const ReviewInfo& info) {
+    Service<StoreReview>().RequestReviewFlow([onDone](ReviewErrorCode request,
+                                                      const ReviewInfo& info) {
         if (request != ReviewErrorCode::NoError) {
             Log::Error("Handle error when loading review prompt");
             onDone(false);
@@ -26,7 +27,8 @@ void RunReviewFlow(const std::function<void(bool)>& onDone) {
         Service<StoreReview>().LaunchReviewFlow(info, [onDone, request](ReviewErrorCode launch) {
             const bool shown = launch == ReviewErrorCode::NoError;
             onDone(shown);
-            Log::Info("LaunchReviewFlow: {} {} {}", FlagText(shown), FlagText(true), NameOf(request));
+            Log::Info("LaunchReviewFlow: {} {} {}", FlagText(shown), FlagText(true),
+                      NameOf(request));
         });
     });
 }

@@ -1,15 +1,15 @@
 #include "screens/offers/UIShowInterInCity.h"
 
+#include "Base/ui/UIAnim.h"
 #include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
 #include "city/GameManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "screens/offers/UICormercialGift.h"
-#include "Base/ui/UIAnim.h"
 
 using namespace Base::Ads;
 
@@ -34,7 +34,8 @@ Routine UIShowInterInCity::CountTime() {
 }
 
 void UIShowInterInCity::BeginBreak() {
-    const auto onAnswer = [gift = UIGamePlayManager::Instance->uICormercialGift](AdEvent event, AdType) {
+    const auto onAnswer = [gift = UIGamePlayManager::Instance->uICormercialGift](AdEvent event,
+                                                                                 AdType) {
         if (event == AdEvent::ShowSuccess && gift)
             gift->Init();
     };

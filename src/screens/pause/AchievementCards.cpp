@@ -1,23 +1,23 @@
 #include "screens/pause/AchievementCards.h"
 
+#include "Base/ui/UIAnim.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "data/PlayerPreb.h"
 #include "data/design/RewardTables.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/common/Panel.h"
 #include "screens/common/TextExtension.h"
+#include "screens/hud/AnimCollect.h"
 #include "screens/hud/UIGamePlayManager.h"
+#include "screens/hud/UISpeedDetail.h"
 #include "screens/pause/UIPause.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
-#include "platform/scene/Transform.h"
-#include "Base/ui/UIAnim.h"
-#include "screens/hud/AnimCollect.h"
-#include "screens/hud/UISpeedDetail.h"
-#include "platform/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -81,10 +81,12 @@ void ChildAchievement::Init(const AchievementData& data) {
     achievement = &data;
     const float driven = UIGamePlayManager::Instance->uISpeedDetail->disRecord;
     const int distance = data.unlockPrice.unlockPrice;
-    txtDis->SetText(fmt::format("<color=green>{}</color>/{}KM", TextExtension::FormatNumber(driven, "F1"), distance));
+    txtDis->SetText(fmt::format("<color=green>{}</color>/{}KM",
+                                TextExtension::FormatNumber(driven, "F1"), distance));
     fill->fillAmount = InverseLerp(0, static_cast<float>(distance), driven);
 
-    txtDes->SetText(data.rewardType == RewardType::Car ? "CAR UNLOCK" : "EARN " + std::to_string(data.value));
+    txtDes->SetText(data.rewardType == RewardType::Car ? "CAR UNLOCK"
+                                                       : "EARN " + std::to_string(data.value));
     ShowPicture(*main, data, {256, 128});
     if (data.rewardType == RewardType::Coin)
         main->rectTransform().SetSize({176, 176});

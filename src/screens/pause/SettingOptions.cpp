@@ -3,12 +3,12 @@
 #include "data/PlayerPreb.h"
 #include "platform/graphics/Quality.h"
 #include "platform/scene/Engine.h"
-#include "platform/vehicle/DrivingControls.h"
-#include "screens/root/UIInstance.h"
-#include "screens/pause/UISetting.h"
-#include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/DrivingControls.h"
+#include "screens/pause/UISetting.h"
+#include "screens/root/UIInstance.h"
 
 void ChildQuality::Click() {
     for (const auto& row : UIInstance::Instance->uISetting->childQualities)

@@ -6,17 +6,17 @@
 #include "data/progress/UserCarData.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
 #include "screens/common/TextExtension.h"
+#include "screens/hud/UICopChase.h"
 #include "screens/hud/UIGamePlayManager.h"
+#include "screens/hud/UISpeedDetail.h"
+#include "screens/pause/AchievementCards.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
-#include "screens/hud/UISpeedDetail.h"
-#include "platform/ui/LayoutGroup.h"
-#include "screens/pause/AchievementCards.h"
-#include "platform/ui/Text.h"
-#include "screens/hud/UICopChase.h"
 
 #include <algorithm>
 #include <fmt/format.h>

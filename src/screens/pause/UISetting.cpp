@@ -7,11 +7,11 @@
 #include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
 #include "platform/graphics/Quality.h"
-#include "screens/common/Panel.h"
-#include "screens/root/UIInstance.h"
 #include "platform/ui/Slider.h"
+#include "screens/common/Panel.h"
 #include "screens/pause/SettingOptions.h"
 #include "screens/pause/UIPause.h"
+#include "screens/root/UIInstance.h"
 
 void UISetting::OnEnable() {
     if (!SoundControl::Instance)

@@ -3,17 +3,17 @@
 #include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
 #include "city/GameManager.h"
+#include "city/missions/MissionBankManager.h"
+#include "city/missions/MissionManager.h"
 #include "data/PlayerPreb.h"
 #include "data/design/GameLevelData.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
 #include "screens/hud/UIGamePlayManager.h"
+#include "screens/results/UILose.h"
+#include "screens/results/UIWinTalk.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
-#include "screens/results/UIWinTalk.h"
-#include "screens/results/UILose.h"
-#include "city/missions/MissionManager.h"
-#include "city/missions/MissionBankManager.h"
 
 namespace MissionResult {
 namespace {
@@ -26,7 +26,8 @@ MissionType Kind() {
 
 bool IsShown() {
     const UIInstance& screens = *UIInstance::Instance;
-    return screens.uiWin->gameObject().IsActiveSelf() || screens.uiLose->gameObject().IsActiveSelf();
+    return screens.uiWin->gameObject().IsActiveSelf() ||
+           screens.uiLose->gameObject().IsActiveSelf();
 }
 
 void StopMission() {

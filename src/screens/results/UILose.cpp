@@ -1,5 +1,6 @@
 #include "screens/results/UILose.h"
 
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
@@ -10,17 +11,16 @@
 #include "data/progress/UserDataManager.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
+#include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/MissionResult.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
-#include "platform/ui/Text.h"
-#include "Base/ui/UIAnim.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/vehicle/VehicleController.h"
 
 #include <utility>
 
@@ -59,7 +59,9 @@ void UILose::Init(LoseReason reason) {
     PanelOf(*this).Show();
     RevealButtons();
     MissionResult::CountPlayed();
-    FirebaseManager::LogEvent(info.failEvent, {{PARAM_LEVEL, std::to_string(MissionResult::Level())}, {PARAM_REASON, ReasonText(reason)}});
+    FirebaseManager::LogEvent(info.failEvent,
+                              {{PARAM_LEVEL, std::to_string(MissionResult::Level())},
+                               {PARAM_REASON, ReasonText(reason)}});
 }
 
 void UILose::RevealButtons() {
@@ -68,7 +70,9 @@ void UILose::RevealButtons() {
     middle->alpha = 0;
     TweenFade(*middle, 1, 1).OnComplete(this, [this] {
         btnRestart->gameObject().SetActive(true);
-        TweenScale(btnRestart->transform(), 1, 2).OnComplete(this, [this] { claim->SetActive(true); });
+        TweenScale(btnRestart->transform(), 1, 2).OnComplete(this, [this] {
+            claim->SetActive(true);
+        });
     });
 }
 

@@ -8,14 +8,14 @@
 #include "platform/scene/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UITweens.h"
-#include "screens/common/VideoReward.h"
-#include "screens/root/UIInstance.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticles.h"
-#include "screens/results/UIWinTalk.h"
+#include "platform/ui/UITweens.h"
+#include "screens/common/VideoReward.h"
 #include "screens/results/UIWinPhaseTwo.h"
+#include "screens/results/UIWinTalk.h"
+#include "screens/root/UIInstance.h"
 
 #include <fmt/format.h>
 #include <vector>

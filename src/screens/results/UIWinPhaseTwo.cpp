@@ -1,5 +1,6 @@
 #include "screens/results/UIWinPhaseTwo.h"
 
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
@@ -7,16 +8,15 @@
 #include "city/missions/MissionInfo.h"
 #include "city/sound/SoundControl.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIParticles.h"
 #include "platform/ui/UITweens.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
 #include "screens/results/MissionResult.h"
-#include "screens/root/UIInstance.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
 #include "screens/results/UIWinTalk.h"
-#include "Base/ui/UIAnim.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 
@@ -31,7 +31,8 @@ void UIWinPhaseTwo::Init() {
     parCoin->Clear();
     gameObject().SetActive(true);
 
-    reward = MissionInfo::Of(UIInstance::Instance->currentMission).winReward + kRewardPerLevel * MissionResult::Level();
+    reward = MissionInfo::Of(UIInstance::Instance->currentMission).winReward +
+             kRewardPerLevel * MissionResult::Level();
     bonus = MissionResult::BonusFor(reward);
     txtX3->SetText(std::to_string((reward + bonus) * kVideoFactor));
     txtTotalReward->SetText(std::to_string(reward + bonus));

@@ -1,29 +1,29 @@
 #include "screens/results/UIWinTalk.h"
 
 #include "Base/state/GameStateManager.h"
+#include "Base/ui/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
 #include "city/Player.h"
+#include "city/car/CarComponent.h"
 #include "city/missions/MissionInfo.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIParticles.h"
 #include "platform/ui/UITweens.h"
+#include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/results/MissionResult.h"
-#include "screens/root/UIInstance.h"
 #include "screens/results/UIWinPhaseOne.h"
 #include "screens/results/UIWinPhaseTwo.h"
-#include "platform/scene/GameObject.h"
-#include "platform/vehicle/VehicleController.h"
-#include "city/car/CarComponent.h"
-#include "Base/ui/UIAnim.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "screens/root/UIInstance.h"
 
 #include <array>
 
@@ -54,7 +54,8 @@ void UIWinTalk::Init() {
         UIGamePlayManager::Instance->carComponent->PlayCamWin();
 
     PanelOf(*this).Show();
-    Base::FirebaseManager::LogEvent(info.winEvent, {{FirebaseEvent::PARAM_LEVEL, std::to_string(MissionResult::Level())}});
+    Base::FirebaseManager::LogEvent(
+        info.winEvent, {{FirebaseEvent::PARAM_LEVEL, std::to_string(MissionResult::Level())}});
     Celebrate();
 }
 

@@ -1,12 +1,12 @@
 #include "screens/root/UIInstance.h"
 
 #include "Base/Singleton.h"
-#include "data/PlayerPreb.h"
-#include "platform/ui/UITweens.h"
-#include "screens/root/EventSystemManager.h"
 #include "ads/units/AdmobNativeUI.h"
+#include "data/PlayerPreb.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UITweens.h"
+#include "screens/root/EventSystemManager.h"
 
 #include <functional>
 
@@ -14,8 +14,7 @@ void UIInstance::Awake() {
     KeepFirstInstance(Instance, *this);
 }
 
-void UIInstance::OnEnable() {
-}
+void UIInstance::OnEnable() {}
 
 void UIInstance::Start() {
     // On the first launch the opening cut scene brings the ad in when it is over.

@@ -6,9 +6,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "screens/hud/UIGamePlayManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MiniMap.h"
+#include "screens/hud/UIGamePlayManager.h"
 
 void UILoading::LoadScence(const std::string& scence) {
     if (const auto hud = UIGamePlayManager::Instance) {

@@ -3,17 +3,17 @@
 #include "Base/state/GameStateManager.h"
 #include "city/car/CarHP.h"
 #include "data/PlayerPreb.h"
-#include "platform/scene/GameObject.h"
-#include "screens/root/UIInstance.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UIQuery.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
+#include "screens/root/UIInstance.h"
 
 #include <nlohmann/json.hpp>
 
