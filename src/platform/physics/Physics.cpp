@@ -1,7 +1,8 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/physics/backend/Body.h"
 #include "platform/physics/backend/PhysicsWorld.h"
-#include "platform/physics/backend/Solid.h"
+#include "platform/scene/GameObject.h"
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            LayerMask layers) {
@@ -11,4 +12,13 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
 std::optional<RaycastHit> Physics::RaycastScenery(Vec3 origin, Vec3 direction, float maxDistance) {
     return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, SolidGroup::kScenery});
+}
+
+std::vector<const RigidBody*> Physics::BodiesNear(Vec3 center, float radius, LayerMask layers) {
+    std::vector<const RigidBody*> near;
+    for (const Body* body : Service<PhysicsWorld>().Bodies())
+        if (glm::distance(body->pose().position, center) < radius &&
+            (PhysicsLayer::Mask(body->solid.object->layer) & layers))
+            near.push_back(&body->Owner());
+    return near;
 }

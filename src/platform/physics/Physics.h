@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 class GameObject;
+class RigidBody;
 
 /// Bit `n` stands for the objects whose `layer` is `n`.
 using LayerMask = uint32_t;
@@ -44,5 +46,8 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
 
 /// As `Raycast`, but it passes through everything that physics moves.
 std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float maxDistance);
+
+/// The enabled bodies whose origin lies within `radius` of `center`.
+std::vector<const RigidBody*> BodiesNear(Vec3 center, float radius, LayerMask layers);
 
 } // namespace Physics

@@ -81,6 +81,10 @@ Vec3 RigidBody::WorldCenterOfMass() const {
     return FromBullet(Current().native.getCenterOfMassPosition());
 }
 
+Vec3 RigidBody::Size() const {
+    return Current().Size();
+}
+
 Vec3 RigidBody::Velocity() const {
     return FromBullet(m_body->native.getLinearVelocity());
 }

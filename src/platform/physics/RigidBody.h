@@ -40,6 +40,8 @@ public:
     Vec3 Position() const;
     Quat Rotation() const;
     Vec3 WorldCenterOfMass() const;
+    /// Of the box around its colliders, in the object's own space.
+    Vec3 Size() const;
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);

@@ -83,4 +83,5 @@ private:
     float m_steering = 0;
     float m_standingFor = 0;
     std::optional<Wish> m_wish;
+    double m_claimedAt = 0; ///< Game time.
 };

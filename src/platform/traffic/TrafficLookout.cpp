@@ -89,7 +89,8 @@ float TrafficDriver::SpeedForJunction(std::span<const RoadUser> users) {
         if (!leg.CrossesJunction() || toLine > StoppingDistance())
             continue;
         // Held up short of the line, it lets the others go meanwhile.
-        if (leg.claimed && (toLine < 0 || m_standingFor < 2))
+        if (leg.claimed &&
+            (toLine < 0 || std::min<double>(m_standingFor, Time::Now() - m_claimedAt) < 2))
             continue;
         leg.claimed = false;
         if (IsFirstAt(leg, users) && HasRoomBeyond(leg, users)) {
@@ -99,6 +100,7 @@ float TrafficDriver::SpeedForJunction(std::span<const RoadUser> users) {
         if (!leg.claimed)
             return SpeedToReach(0, toLine - 1);
         m_wish.reset();
+        m_claimedAt = Time::Now();
     }
     return kUnlimited;
 }

@@ -64,7 +64,8 @@ struct TrafficSystem::State {
     /// Where the player will soon be: the streets are kept busy around this.
     Vec3 Focus(const Transform& player) const {
         const RoadUser user = AsRoadUser(player);
-        return user.position + user.velocity * tuning->presence.leadSeconds;
+        return user.position + user.velocity * tuning->presence.leadSeconds +
+               user.forward * (tuning->presence.radius * 0.2f);
     }
 
     std::shared_ptr<const TrafficTuning> tuning = Resources::Load<TrafficTuning>("tuning/traffic");
@@ -166,9 +167,14 @@ void TrafficSystem::Populate() {
     const auto pick = [&](const auto& list) {
         return list[state.random.Range(0, static_cast<int>(list.size()))];
     };
+    // Of three spots the one nearest the player's line of travel wins: cars that are never met
+    // would be wasted.
+    const auto offLine = [&, right = player->Right()](const Spot* spot) {
+        return std::abs(glm::dot(spot->position - playerAt, right));
+    };
     for (auto tries = kTriesPerVehicle * (opening ? idle.size() : 1);
          tries > 0 && !idle.empty() && !near.empty(); --tries) {
-        const Spot& spot = *pick(near);
+        const Spot& spot = *std::ranges::min({pick(near), pick(near), pick(near)}, {}, offLine);
         const bool crowded = std::ranges::any_of(taken, [&](Vec3 other) {
             return glm::distance(other, spot.position) < presence.spacing;
         });

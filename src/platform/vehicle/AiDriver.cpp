@@ -47,6 +47,7 @@ void AiDriver::FixedUpdate() {
         m_vehicle->Stop();
         return;
     }
+    m_follower->quarry = quarry->gameObject();
     const auto* quarryBody = quarry->gameObject().GetComponent<RigidBody>();
     const Vec3 velocity = quarryBody ? quarryBody->Velocity() : Vec3(0);
     const Vec3 position = m_vehicle->rigidBody().Position();

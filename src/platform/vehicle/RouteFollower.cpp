@@ -2,6 +2,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/vehicle/Dodge.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTuning.h"
 
@@ -29,6 +30,18 @@ std::optional<float> WallDistance(const RigidBody& body, Vec3 direction, float r
 bool CanSee(const RigidBody& body, Vec3 point) {
     const Vec3 offset = point - body.Position();
     return !WallDistance(body, NormalizeOr(offset, kForward), glm::length(offset));
+}
+
+/// In sight, and not over a drop.
+bool IsDrivable(const RigidBody& body, Vec3 point) {
+    return CanSee(body, point) && Physics::RaycastScenery(point + kUp, -kUp, 2);
+}
+
+/// In m/s: slow enough to get round a wall that stands dead ahead.
+float SpeedForWall(const RigidBody& body) {
+    constexpr float kReach = 40;
+    const auto wall = WallDistance(body, body.Rotation() * kForward, kReach);
+    return wall ? std::sqrt(3 * kBraking * *wall) : std::numeric_limits<float>::max();
 }
 
 /// Steering away from walls that are close on either bow.
@@ -61,12 +74,20 @@ DrivingInput RouteFollower::Drive(const VehicleController& vehicle, float speedL
     float lookAhead = std::min(5 + 0.35f * std::abs(speed), 25.0f);
     while (lookAhead > 3 && !CanSee(body, m_route.PointAt(m_progress + lookAhead)))
         lookAhead *= 0.6f;
-    const Vec3 aim = m_route.PointAt(m_progress + lookAhead);
-    const float bearing = BearingTo(body, aim);
+    const Vec3 onRoute = m_route.PointAt(m_progress + lookAhead);
+    const Vec3 right = glm::cross(m_route.DirectionAt(m_progress + lookAhead), kUp);
+    const auto hasRoom = [&](float offset) {
+        return IsDrivable(body, onRoute + right * (offset + std::copysign(1.2f, offset)));
+    };
+    const float planned = std::min(speedLimit / kKmhPerMetreSecond, SafeSpeed(vehicle));
+    const Dodge dodge =
+        DodgePlanner{body, m_route, m_progress, quarry.Get(), hasRoom}.Choose({m_offset, planned});
+    m_offset = dodge.offset;
 
+    const Vec3 aim = onRoute + right * m_offset;
+    const float bearing = BearingTo(body, aim);
     const float forBearing = glm::mix(100.0f, 8.0f, std::sqrt(Clamp01(std::abs(bearing) / 0.9f)));
-    const float wanted =
-        std::min({speedLimit / kKmhPerMetreSecond, SafeSpeed(vehicle), forBearing});
+    const float wanted = std::min({dodge.speed, forBearing, SpeedForWall(body)});
     if (IsBackingOut(speed, wanted > 2, seconds))
         return {.brake = 1, .steer = bearing > 0 ? -1.0f : 1.0f};
 

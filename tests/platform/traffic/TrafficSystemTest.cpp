@@ -100,7 +100,7 @@ TEST_F(TrafficSystemTest, ACrowdedGridKeepsMovingInLaneWithoutTouching) {
             ASSERT_LT(DistanceToLanes(body.Position()), 0.7f);
             int& standing = halfSecondsStanding[vehicle.Get()];
             standing = glm::length(body.Velocity()) < 0.5f ? standing + 1 : 0;
-            ASSERT_LT(standing, 50);
+            ASSERT_LT(standing, 40);
             for (const auto& other : vehicles)
                 ASSERT_TRUE(other == vehicle ||
                             glm::distance(body.Position(), BodyOf(other).Position()) > 2.8f);
@@ -162,7 +162,7 @@ TEST_F(TrafficSystemTest, FollowsThePlayerAndNeverComesOrGoesInView) {
     }
     EXPECT_GE(last.size(), 18u);
     for (const auto& [vehicle, position] : last)
-        EXPECT_LT(glm::distance(position, runner.transform().Position()), 180);
+        EXPECT_LT(glm::distance(position, runner.transform().Position()), 210);
 }
 
 TEST_F(TrafficSystemTest, AVehicleCanBeHandedOverRemovedAndUsedAgain) {

@@ -39,9 +39,10 @@ TEST_F(ChaseTest, TheCameraStaysOutOfWalls) {
     EXPECT_LT(Position().z, -12);
 }
 
-TEST_F(ChaseTest, ARouteRoundABlockIsDrivenBrisklyWithoutAScratch) {
+TEST_F(ChaseTest, ARouteRoundABlockAndPastAParkedCarIsDrivenBrisklyWithoutAScratch) {
     AddBlock({-50, 5, 50}, {88, 10, 88});
     AddBlock({-50, 5, 115}, {200, 10, 10});
+    TestCar().Instantiate({-55, 0, 100}, FromEuler({0, -90, 0}));
     RouteFollower follower;
     follower.SetRoute(Polyline({{0, 0, 0}, {0, 0, 100}, {-100, 0, 100}, {-100, 0, 0}}));
     while (follower.Remaining() > 5 && Time::Now() < 30)

@@ -88,6 +88,7 @@ void Body::BuildShape() {
     if (!m_parts.empty())
         m_shape->getAabb(btTransform::getIdentity(), min, max);
 
+    m_size = FromBullet(max - min);
     m_centerOfMass = m_settings.centerOfMass.value_or(FromBullet((min + max) / 2));
     const btTransform toCenter = ToBullet(-m_centerOfMass, {1, 0, 0, 0});
     for (int i = 0; i < m_shape->getNumChildShapes(); ++i)

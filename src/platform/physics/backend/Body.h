@@ -53,6 +53,7 @@ public:
     void Refresh(btDynamicsWorld& dynamics);
     void Leave(btDynamicsWorld& dynamics);
 
+    Vec3 Size() const { return m_size; }
     const Pose& pose() const { return m_pose; }
     btTransform Origin() const { return ToBullet(m_pose.position, m_pose.rotation); }
     /// Teleports it when something else has written to its transform.
@@ -87,6 +88,7 @@ private:
     std::vector<Part> m_parts;
     std::vector<Part> m_builtParts; ///< Keeps the shapes that `m_shape` points at alive.
     std::unique_ptr<btCompoundShape> m_shape;
+    Vec3 m_size{0};
     Vec3 m_centerOfMass{0};
     Pose m_pose;
     Pose m_previous;

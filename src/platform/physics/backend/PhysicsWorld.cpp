@@ -164,6 +164,11 @@ void PhysicsWorld::Place(Collider& collider) {
     }
 }
 
+const std::vector<Body*>& PhysicsWorld::Bodies() {
+    Sync();
+    return m_state->bodies;
+}
+
 std::optional<RaycastHit> PhysicsWorld::Cast(const RayQuery& query) {
     Sync();
     return query.Cast(m_state->broadphase);

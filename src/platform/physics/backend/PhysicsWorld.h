@@ -24,6 +24,7 @@ public:
             ApplyChanges();
     }
 
+    const std::vector<Body*>& Bodies();
     std::optional<RaycastHit> Cast(const RayQuery& query);
 
     void Step(Phase phase) override;
