@@ -2,6 +2,8 @@
 
 #include "platform/scene/Template.h"
 #include "scenes/DataManagers.h"
+#include "scenes/Sounds.h"
+#include "scenes/UiRoot.h"
 #include "scenes/cars/PlayerCar.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsScenery.h"
@@ -11,6 +13,8 @@ class PlayerCarTest : public EngineTest {
 protected:
     PlayerCarTest() {
         scenes::CreateDataManagers();
+        scenes::CreateSoundControl();
+        scenes::CreateUiRoot();
         scenes::RegisterPlayerCars();
         AddGround();
     }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/Component.h"
-
-class ParticleSystem;
 
 /// Blows a car up on request.
 class CarManager : public Component {

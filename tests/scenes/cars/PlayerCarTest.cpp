@@ -1,6 +1,7 @@
 #include "support/PlayerCarTest.h"
 
 #include "city/car/CarCustomManager.h"
+#include "city/car/CarHP.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
@@ -27,6 +28,21 @@ TEST_F(PlayerCarTest, EveryCarStandsOnItsWheelsAndDrivesOffStraight) {
         EXPECT_GT(cars[id]->ForwardSpeed(), 15);
         EXPECT_NEAR(car.transform().Position().x, id * 10.0f, 0.1f);
         EXPECT_NEAR(car.transform().Position().y, 0, 0.06f);
+    }
+}
+
+TEST_F(PlayerCarTest, EveryCarCanLoseItsGlassAndThreePanels) {
+    for (int id = 0; id < kCars; ++id) {
+        SCOPED_TRACE(id);
+        GameObject& car = SpawnCar(id, {id * 10.0f, 0, 0});
+        auto& health = car.Get<CarHP>();
+        health.hp = 30;
+        health.BreakCarState();
+
+        EXPECT_FALSE(car.Require("glass").IsActiveSelf());
+        EXPECT_TRUE(health.glassPar.at(0)->IsPlaying());
+        for (const char* panel : {"front_bumper", "rear_bumper", "bonnet"})
+            EXPECT_EQ(car.Find(panel), nullptr) << panel;
     }
 }
 
