@@ -7,12 +7,12 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PostVolume.h"
-#include "platform/physics/Collider.h"
 #include "platform/timeline/CameraBrain.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/ui/MiniMap.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "scenes/city/Traffic.h"
+#include "scenes/city/World.h"
 #include "scenes/hud/Hud.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/hud/UISpeedDetail.h"
@@ -21,15 +21,11 @@
 namespace scenes {
 namespace {
 
-void BuildGround(GameManager& city) {
-    GameObject& ground = GameObject::Create("Ground");
-    auto& box = ground.AddComponent<BoxCollider>();
-    box.size = {1200, 2, 1200};
-    box.center = {0, -1, 0};
-    city.spawManager->garaPos.emplace_back(ground.CreateChild("Exit").transform());
-    city.spawManager->wordPos.assign(12, ground.CreateChild("Letter").transform());
-    city.miniMap->picture = ui::Art("map_dot");
-    city.miniMap->worldAtTopRight = {1, 1};
+void AddIsland(GameManager& city) {
+    const Island island = CreateIsland();
+    city.spawManager->garaPos = island.garageExits;
+    city.spawManager->wordPos = island.letterSpots;
+    ShowOnMiniMap(island, *city.miniMap);
 }
 
 void AddCameras(GameManager& city, UIGamePlayManager& hud) {
@@ -93,7 +89,7 @@ void BuildCityScene() {
 
     UIGamePlayManager& hud = BuildHud(city);
     AddCameras(city, hud);
-    BuildGround(city);
+    AddIsland(city);
     city.trafficComponent = CreateTraffic();
     AddMissionManagers(city);
     AddPickups(city);

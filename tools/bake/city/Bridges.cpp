@@ -47,7 +47,7 @@ float CableHeight(const Polyline& deck, float share) {
     const float fromEnd = std::min(share, 1 - share);
     const float slack =
         fromEnd < kTowerShare ? fromEnd / kTowerShare : (0.5f - fromEnd) / (0.5f - kTowerShare);
-    const float low = fromEnd < kTowerShare ? 0.5f : deck.PointAt(deck.Length() / 2).y + 5;
+    const float low = fromEnd < kTowerShare ? 2.5f : deck.PointAt(deck.Length() / 2).y + 5;
     return glm::mix(low, kTowerHeight, slack * slack);
 }
 
@@ -84,8 +84,13 @@ void BuildBridges(City& city, const StreetLayout& layout) {
             for (size_t i = 1; i + 2 < points.size(); ++i)
                 city.Place(DeckSide(points[i], points[i + 1], edge, steel, city.Colour("quay")),
                            {});
-            HangCable(city, deck.Offset(edge + 0.5f), steel);
-            const Vec3 foot = deck.PointAt(deck.Length() * kTowerShare);
+            const Polyline span =
+                deck.Section(deck.DistanceOfPoint(1), deck.DistanceOfPoint(points.size() - 2));
+            const Polyline cableLine = span.Offset(edge + 0.5f);
+            HangCable(city, cableLine, steel);
+            for (Vec3 end : {cableLine.Points().front(), cableLine.Points().back()})
+                city.Place(city.kit.Build("bridgeAnchor", steel), end);
+            const Vec3 foot = span.PointAt(span.Length() * kTowerShare);
             city.Place(city.kit.Build("bridgeTower", steel), Lift(Flat(foot)),
                        YawOf(Flat(deck.DirectionAt(0))));
         }

@@ -8,12 +8,14 @@ namespace bake {
 namespace {
 
 constexpr float kPatchLift = 0.03f;
-constexpr float kGrainTile = 24;
-constexpr float kSlabsTile = 11;
 
 // Less of the sky is seen from the foot of a wall than from higher up.
 constexpr float kFootShade = 0.84f;
 constexpr float kOpenSkyHeight = 6;
+
+float MetresPerTile(Surface surface) {
+    return surface == Surface::Slabs ? 11 : (surface == Surface::Lawn ? 36 : 24);
+}
 
 void ShadeNearGround(Mesh& mesh) {
     for (Vertex& vertex : mesh.vertices) {
@@ -41,19 +43,22 @@ City::City(const std::filesystem::path& folder)
 
 void City::AddGround(Mesh mesh, Surface surface, float metresPerTile) {
     if (metresPerTile == 0)
-        metresPerTile = surface == Surface::Grain ? kGrainTile : kSlabsTile;
+        metresPerTile = MetresPerTile(surface);
     floor.Append(mesh);
     ground[surface].Append(mesh.ProjectUv(metresPerTile));
 }
 
 void City::AddPatch(Mesh mesh, Surface surface) {
-    mesh.Move(kUp * kPatchLift).ProjectUv(surface == Surface::Grain ? kGrainTile : kSlabsTile);
+    mesh.Move(kUp * kPatchLift).ProjectUv(MetresPerTile(surface));
     ground[surface].Append(mesh);
 }
 
 void City::AddMarking(Vec3 from, Vec3 to, float width, Color color) {
-    const Vec3 half = Lift(RightOf(glm::normalize(Flat(to - from)))) * width / 2.0f;
-    markings.Quad(from - half, from + half, to + half, to - half, color);
+    AddMarking(Polyline({from, to}), width, color);
+}
+
+void City::AddMarking(const Polyline& line, float width, Color color) {
+    markings.Append(Ribbon(line, width, color));
 }
 
 void City::Place(const Structure& structure, Vec3 position, float yaw, float scale) {
@@ -61,7 +66,7 @@ void City::Place(const Structure& structure, Vec3 position, float yaw, float sca
     placed.Append(structure, At(position, Vec3(0, yaw, 0), Vec3(scale)));
     for (Mesh* layer : {&placed.shell, &placed.detail, &placed.distant})
         ShadeNearGround(*layer);
-    AddGround(std::exchange(placed.terrain, {}), Surface::Grain);
+    AddGround(std::exchange(placed.terrain, {}), Surface::Lawn);
     structures.push_back(std::move(placed));
 }
 

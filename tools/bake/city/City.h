@@ -3,6 +3,7 @@
 #include "bake/city/Kit.h"
 #include "bake/city/Minimap.h"
 #include "bake/common/Model.h"
+#include "platform/core/Polyline.h"
 
 namespace bake {
 
@@ -10,7 +11,7 @@ constexpr float kSeaLevel = -2.5f;
 constexpr float kKerbHeight = 0.12f; ///< Pavements and blocks lie this far above the roads.
 
 /// How the ground is textured.
-enum class Surface { Grain, Slabs };
+enum class Surface { Grain, Slabs, Lawn };
 
 /// The city while it is being laid out. Each step of the bake adds to it; `WriteCityModel` then
 /// cuts it into chunks.
@@ -46,6 +47,7 @@ public:
     /// A path or forecourt: ground that lies just above the floor and is not felt by wheels.
     void AddPatch(Mesh mesh, Surface surface);
     /// A painted line.
+    void AddMarking(const Polyline& line, float width, Color color);
     void AddMarking(Vec3 from, Vec3 to, float width, Color color);
 
     void Place(const Structure& structure, Vec3 position, float yaw = 0, float scale = 1);

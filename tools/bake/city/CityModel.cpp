@@ -70,7 +70,8 @@ private:
     void AddGround() {
         const std::map<Surface, std::pair<std::string, Picture>> surfaces{
             {Surface::Grain, {"Ground", GrainTexture()}},
-            {Surface::Slabs, {"Paving", SlabsTexture()}}};
+            {Surface::Slabs, {"Paving", SlabsTexture()}},
+            {Surface::Lawn, {"Lawn", LawnTexture()}}};
         for (const auto& [surface, look] : surfaces) {
             const int material = m_model.AddMaterial(
                 {.name = look.first, .texture = m_model.AddTexture(look.second)});

@@ -107,16 +107,16 @@ void FloodSea(City& city, const Outline& waterline) {
     city.water.Append(Between(ContourOf(Offset(waterline, -30), kSeaLevel, deep), shallows));
 }
 
-Mesh Hill(City& city, const Content& hill) {
-    constexpr int kSides = 9;
-    const Vec3 size = hill["size"].AsVec3();
+/// A faceted peak.
+Mesh Peak(City& city, Vec2 centre, Vec3 size) {
+    constexpr int kSides = 7;
     std::vector<Contour> contours;
-    for (Vec2 step : {Vec2(1, 0), Vec2(0.62f, 0.4f), Vec2(0.3f, 0.82f), Vec2(0, 1)}) {
+    for (Vec2 step : {Vec2(1, 0), Vec2(0.52f, 0.5f), Vec2(0, 1)}) {
         const Color color = glm::mix(city.Colour("hillFoot"), city.Colour("hillTop"), step.y);
         Contour& contour = contours.emplace_back();
         for (Vec2 point : Ellipse(Flat(size) * step.x, kSides)) {
-            const float lump = step.x > 0 ? city.random.Range(0.78f, 1.15f) : 1;
-            const Vec2 spot = hill["at"].AsVec2() + point * city.random.Range(0.85f, 1.12f);
+            const float lump = step.x > 0 ? city.random.Range(0.7f, 1.25f) : 1;
+            const Vec2 spot = centre + point * city.random.Range(0.8f, 1.2f);
             contour.push_back(
                 {.position = Lift(spot, kSeaLevel - 1 + size.y * step.y * lump), .color = color});
         }
@@ -127,6 +127,19 @@ Mesh Hill(City& city, const Content& hill) {
     return mesh.ShadeFlat();
 }
 
+/// A main peak with a lower one on either side, along the island's length.
+Mesh FarIsland(City& city, const Content& hill) {
+    const Vec3 size = hill["size"].AsVec3();
+    const Vec2 length = size.x > size.z ? Vec2(size.x, 0) : Vec2(0, size.z);
+    Mesh island = Peak(city, hill["at"].AsVec2(), size * Vec3(0.7f, 1, 0.7f));
+    for (float side : {-0.26f, 0.26f}) {
+        const float height = city.random.Range(0.45f, 0.75f);
+        island.Append(
+            Peak(city, hill["at"].AsVec2() + length * side, size * Vec3(0.55f, height, 0.55f)));
+    }
+    return island;
+}
+
 } // namespace
 
 void BuildCoast(City& city, const StreetLayout& layout) {
@@ -135,12 +148,12 @@ void BuildCoast(City& city, const StreetLayout& layout) {
     const Outline waterline = OutlineOf(contours[kWaterline]);
     city.AddGround(
         Polygon(WithHole(edge, layout.Perimeter()), city.Colour("grass")).Move(kUp * kCoastHeight),
-        Surface::Grain);
+        Surface::Lawn);
     for (size_t i = 0; i + 1 < contours.size(); ++i)
         city.AddGround(Between(contours[i + 1], contours[i]).ShadeFlat(), Surface::Grain);
     FloodSea(city, waterline);
     for (const Content& hill : city.plan["hills"].Items())
-        city.horizon.Append(Hill(city, hill));
+        city.horizon.Append(FarIsland(city, hill));
 
     city.minimap.Stroke("shallows", Ring(waterline, 0), 36);
     city.minimap.Fill("sand", waterline);

@@ -141,7 +141,7 @@ void LayBlocks(City& city, const StreetLayout& layout) {
         }
         const bool paved = district["paved"].Or(false);
         city.AddGround(Polygon(land, district["ground"].AsColor()).Move(kUp * kKerbHeight),
-                       paved ? Surface::Slabs : Surface::Grain);
+                       paved ? Surface::Slabs : Surface::Lawn);
         city.minimap.Fill(district["map"].String(), block.inner);
     }
 }

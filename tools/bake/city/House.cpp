@@ -28,13 +28,13 @@ void LayGarden(City& city, const Plot& plot, float driveX, float doorX, const Co
 
     const auto spot = [&](Vec2 local) { return Lift(plot.ToPlan(local), kKerbHeight); };
     const float away = driveX > 0 ? -1 : 1;
-    if (city.random.Chance(0.6f))
-        city.AddProp("fence", spot({doorX + away * 4.2f, street - 0.5f}), plot.yaw);
+    city.AddProp(Pick(district["boundaries"], city.random).String(),
+                 spot({doorX + away * 4.2f, street - 0.7f}), plot.yaw);
     if (city.random.Chance(0.5f))
         city.AddProp("mailbox", spot({driveX + away * 3, street - 0.5f}), plot.yaw);
     city.Place(Plant(city, "flowers"), spot({doorX + away * 3.2f, street - kFrontGarden}));
     city.Place(Plant(city, "bush"), spot({doorX - away * 2.8f, street - kFrontGarden}));
-    if (city.random.Chance(0.6f))
+    if (city.random.Chance(0.8f))
         city.Place(Plant(city, Pick(district["plants"], city.random).String()),
                    spot({away * (plot.size.x / 2 - 1.5f), street - 4.5f}), plot.yaw, 0.8f);
 }

@@ -42,6 +42,15 @@ Mesh PlainShape(const Content& part, Color color) {
     part.Fail("has no shape");
 }
 
+/// Lays a tile over the mesh from above.
+Mesh Draped(Mesh mesh, const Tile& tile) {
+    const Bounds bounds = mesh.GetBounds();
+    for (Vertex& vertex : mesh.vertices)
+        vertex.uv = glm::mix(tile.uv.topLeft, tile.uv.bottomRight,
+                             Flat(vertex.position - bounds.min) / Flat(bounds.Size()));
+    return mesh;
+}
+
 Mesh& LayerOf(Structure& structure, const Content& part) {
     const std::map<std::string, Mesh*> layers{{"shell", &structure.shell},
                                               {"detail", &structure.detail},
@@ -112,6 +121,8 @@ Mesh Kit::Shape(const Content& part, Color color) const {
     const Tile& tile = m_atlas[part["tile"].String()];
     if (part.Has("panel"))
         return Panel(part["panel"].AsVec2(), tile, color);
+    if (!part.Has("box"))
+        return Draped(PlainShape(part, color), tile);
     const Vec3 size = part["box"].AsVec3();
     const Outline base =
         part.Has("sides") ? Ellipse(Flat(size), part["sides"].Int()) : Rectangle(Flat(size));

@@ -46,8 +46,8 @@ void Minimap::Write(const std::filesystem::path& folder) const {
     Picture picture(drawing.Width(), drawing.Height(), m_style["sea"].AsColor());
     picture.Draw(drawing, 0, 0);
     picture.WritePng(folder / "minimap.png");
-    WriteFile(folder / "minimap.json", fmt::format(R"({{"topLeft":[{},{}],"bottomRight":[{},{}]}})",
-                                                   min.x, min.y, max.x, max.y));
+    WriteFile(folder / "minimap.json", fmt::format(R"({{"bottomLeft":[{},{}],"topRight":[{},{}]}})",
+                                                   min.x, max.y, max.x, min.y));
 }
 
 } // namespace bake

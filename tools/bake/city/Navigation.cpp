@@ -134,11 +134,7 @@ void WriteNavMesh(const City& city, const StreetLayout& layout, const std::files
     std::vector<Face> faces;
     Collect(faces, city.floor, kNavAreaOffRoad);
     for (const StreetLayout::Road& road : layout.Roads()) {
-        const float half = road.width / 2 - kRoadInset;
-        Collect(
-            faces,
-            Strip(road.centre.Offset(-half).Points(), road.centre.Offset(half).Points(), kWhite),
-            kNavAreaRoad);
+        Collect(faces, Ribbon(road.centre, road.width - 2 * kRoadInset, kWhite), kNavAreaRoad);
     }
     for (const Structure& structure : city.structures)
         Collect(faces, structure.solid, RC_NULL_AREA);

@@ -10,13 +10,16 @@ const Color kPalmBark = Rgb(0xb8946a);
 constexpr float kTrunkRadius = 0.34f;
 constexpr float kElbowRoom = 4.5f;
 
-/// Foliage is sunlit and yellower on top, deep green below.
+/// Foliage is paler on top and deeper below. Light comes through leaves, so its normals lean
+/// towards the sky and its shaded side stays bright.
 Mesh Foliage(Mesh mesh, Color leaf) {
     const Bounds bounds = mesh.GetBounds();
-    const Color top = glm::mix(leaf, Rgb(0xf4f6a0), 0.22f);
-    for (Vertex& vertex : mesh.vertices)
-        vertex.color = glm::mix(Shade(leaf, 0.74f), top,
+    const Color top = glm::mix(leaf, Rgb(0xfff8b0), 0.2f);
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.color = glm::mix(Shade(leaf, 0.86f), top,
                                 InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y));
+        vertex.normal = glm::normalize(vertex.normal + kUp * 0.7f);
+    }
     return Plain(mesh);
 }
 
@@ -51,13 +54,16 @@ Structure Broadleaf(float height, Color leaf, RandomStream& random) {
     const Vec3 centre = kUp * (height - radius);
     Structure tree;
     tree.detail = Spike(kTrunkRadius, height * 0.95f, 5, kBark);
-    tree.detail.Append(Foliage(Clump(Vec3(radius), 6, random), leaf), At(centre));
+    tree.detail.Append(Foliage(Clump(Vec3(1.08f, 0.92f, 1.08f) * radius, 7, random), leaf),
+                       At(centre));
     tree.detail.Append(Foliage(Clump(Vec3(radius * 0.62f), 5, random), Shade(leaf, 1.07f)),
                        At(centre + Vec3(radius * 0.68f, -radius * 0.38f, 0)));
     tree.distant = Spike(kTrunkRadius * 0.7f, centre.y, 3, kBark);
     const float inner = radius * 0.88f;
-    tree.distant.Append(Foliage(Lathe({{0, -inner}, {inner, 0}, {0, inner}}, 5, leaf, 180), leaf),
-                        At(centre));
+    tree.distant.Append(
+        Foliage(Lathe({{0, -inner * 0.85f}, {inner * 1.1f, 0}, {0, inner * 0.9f}}, 5, leaf, 180),
+                leaf),
+        At(centre));
     return tree;
 }
 

@@ -1,7 +1,6 @@
 #include "bake/city/Places.h"
 
 #include "bake/city/Plants.h"
-#include "platform/core/Polyline.h"
 
 namespace bake {
 namespace {
@@ -15,8 +14,7 @@ void LayPath(City& city, const Content& path) {
         points.push_back(city.OnFloor(point));
     const Polyline line(points);
     const bool paved = path["paved"].Or(false);
-    city.AddPatch(Strip(line.Offset(-width / 2).Points(), line.Offset(width / 2).Points(),
-                        path["colour"].Or(city.Colour("path"))),
+    city.AddPatch(Ribbon(line, width, path["colour"].Or(city.Colour("path"))),
                   paved ? Surface::Slabs : Surface::Grain);
     city.minimap.Stroke("path", points, width);
     if (path["furnished"].Or(false)) {
@@ -26,9 +24,22 @@ void LayPath(City& city, const Content& path) {
             city.AddProp(++count % 2 ? "lantern" : "bench", verge.PointAt(at),
                          YawOf(-RightOf(Flat(verge.DirectionAt(at)))));
     }
-    for (size_t i = 0; i + 1 < points.size() && !paved; ++i) {
+    for (size_t i = 0; i + 1 < points.size() && path["reserved"].Or(true); ++i) {
         const Vec2 span = Flat(points[i + 1] - points[i]);
         city.Reserve({Flat(points[i]) + span / 2.0f, {width, glm::length(span)}, YawOf(span)});
+    }
+}
+
+/// A line or a circle, painted on whatever lies there.
+void PaintGround(City& city, const Content& paint) {
+    constexpr float kAbovePatches = 0.04f;
+    for (Vec2 spot : SpotsOf(paint)) {
+        const Vec3 start = city.OnFloor(spot) + kUp * kAbovePatches;
+        const Polyline line(
+            paint.Has("circle")
+                ? Ring(Moved(Ellipse(Vec2(paint["circle"].Float()), 28), spot), start.y)
+                : std::vector{start, start + Lift(paint["line"].AsVec2())});
+        city.AddMarking(line, paint["width"].Float(), paint["colour"].AsColor());
     }
 }
 
@@ -46,7 +57,9 @@ void PlaceModel(City& city, const Content& entry) {
         const Plot plot{spot, description["plot"].Or(Vec2(2)) * scale, yaw};
         city.Reserve(plot);
         if (description.Has("map"))
-            city.minimap.Fill(description["map"].String(), plot.Corners());
+            city.minimap.Fill(description["map"].String(), description["round"].Or(false)
+                                                               ? Moved(Ellipse(plot.size, 20), spot)
+                                                               : plot.Corners());
     }
 }
 
@@ -84,6 +97,8 @@ std::vector<Vec2> SpotsOf(const Content& entry) {
 void PlaceScenery(City& city) {
     for (const Content& path : city.plan["paths"].Items())
         LayPath(city, path);
+    for (const Content& paint : city.plan["paint"].Items())
+        PaintGround(city, paint);
     for (const Content& entry : city.plan["props"].Items()) {
         for (Vec2 spot : SpotsOf(entry))
             city.AddProp(entry["model"].String(), city.OnFloor(spot), entry["yaw"].Or(0.0f));

@@ -10,7 +10,8 @@ namespace {
 constexpr float kCornerRadius = 9;
 constexpr int kCornerSteps = 4;
 constexpr float kStraightLead = 32; // A road runs straight this far out of a junction.
-constexpr float kCurveSpacing = 13;
+constexpr float kCurveSpacing = 9;
+constexpr float kDeckSpacing = 13;
 constexpr float kBridgeClimb = 0.36f; // The share of a bridge's length that each slope takes.
 
 Polyline CentreLine(std::vector<Vec2> points) {
@@ -29,7 +30,7 @@ Polyline CentreLine(std::vector<Vec2> points) {
 
 Polyline Arched(const Polyline& level, float rise) {
     const Polyline span = level.Section(kStraightLead, level.Length() - kStraightLead);
-    const int steps = static_cast<int>(span.Length() / kCurveSpacing);
+    const int steps = static_cast<int>(span.Length() / kDeckSpacing);
     std::vector<Vec3> points{level.Points().front()};
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / steps;

@@ -41,13 +41,12 @@ void PavePavement(City& city, const StreetLayout::Block& block) {
         if (std::max(foot[i].y, foot[i + 1].y) < 0)
             city.AddGround(
                 Strip({back[i], back[i + 1]}, {foot[i], foot[i + 1]}, city.Colour("grass")),
-                Surface::Grain);
+                Surface::Lawn);
     }
 }
 
 void PaintLine(City& city, const Polyline& line, Color color) {
-    for (size_t i = 0; i + 1 < line.Points().size(); ++i)
-        city.AddMarking(line.Points()[i], line.Points()[i + 1], kLineWidth, color);
+    city.AddMarking(line, kLineWidth, color);
 }
 
 void PaintDashes(City& city, const Polyline& line, Color color) {
@@ -83,14 +82,17 @@ void PaintWay(City& city, const StreetLayout& layout, Way way) {
     const StreetLayout::Road& road = layout.Roads()[way.road];
     const Polyline path = layout.Path(way);
     const std::vector<Content> lanes = road.kind["lanes"].Items();
+    const bool fast = road.kind["fast"].Or(false);
+    // A fast road has the right of way, so its lines run on through the junctions.
+    const Polyline lined = !fast ? path : (way.forward ? road.centre : road.centre.Reversed());
     if (lanes.size() > 1)
-        PaintLine(city, path.Offset(kLineWidth), city.Colour("yellowLine"));
+        PaintLine(city, lined.Offset(kLineWidth), city.Colour("yellowLine"));
     else if (way.forward)
         PaintDashes(city, path, city.Colour("whiteLine"));
     for (size_t i = 0; i + 1 < lanes.size(); ++i)
-        PaintDashes(city, path.Offset((lanes[i].Float() + lanes[i + 1].Float()) / 2),
+        PaintDashes(city, lined.Offset((lanes[i].Float() + lanes[i + 1].Float()) / 2),
                     city.Colour("whiteLine"));
-    if (road.kind["fast"].Or(false)) {
+    if (fast) {
         PaintLine(city, path.Offset(road.width / 2 - 0.8f), city.Colour("whiteLine"));
         return;
     }
@@ -125,11 +127,13 @@ void FurnishWay(City& city, const StreetLayout& layout, Way way) {
                      facingRoad(lampAt));
         if (road.isBridge)
             continue;
-        if (street.Has("trees"))
-            AddPlant(city, Pick(street["trees"], city.random).String(),
-                     spot(start + bay * 0.72f, street["treesFromKerb"].Float()));
+        for (float share : {0.58f, 0.9f}) {
+            if (street.Has("trees") && city.random.Chance(street["treeChance"].Or(1.0f)))
+                AddPlant(city, Pick(street["trees"], city.random).String(),
+                         spot(start + bay * share, street["treesFromKerb"].Float()));
+        }
         if (street.Has("props") && !road.kind["fast"].Or(false)) {
-            const float at = start + bay * city.random.Range(0.38f, 0.58f);
+            const float at = start + bay * (city.random.Chance(0.5f) ? 0.4f : 0.74f);
             city.AddProp(Pick(street["props"], city.random).String(), spot(at, 1.7f),
                          facingRoad(at));
         }
@@ -141,12 +145,10 @@ void FurnishWay(City& city, const StreetLayout& layout, Way way) {
 void PaveStreets(City& city, const StreetLayout& layout) {
     const Color asphalt = city.Colour("asphalt");
     for (const StreetLayout::Road& road : layout.Roads()) {
-        city.AddGround(Strip(road.between.Offset(-road.width / 2).Points(),
-                             road.between.Offset(road.width / 2).Points(), asphalt),
-                       Surface::Grain);
-        city.minimap.Stroke("roadEdge", road.centre.Points(), road.width + 6);
+        city.AddGround(Ribbon(road.between, road.width, asphalt), Surface::Grain);
+        city.minimap.Stroke("roadEdge", road.centre.Points(), road.width + 2 * kPavementWidth);
         city.minimap.Stroke(road.kind["fast"].Or(false) ? "fastRoad" : "road", road.centre.Points(),
-                            road.width + 1);
+                            road.width + 3);
     }
     for (const StreetLayout::Junction& junction : layout.Junctions()) {
         city.AddGround(Polygon(junction.surface, asphalt), Surface::Grain);

@@ -88,6 +88,10 @@ Mesh Strip(const std::vector<Vec3>& left, const std::vector<Vec3>& right, Color 
     return mesh;
 }
 
+Mesh Ribbon(const Polyline& line, float width, Color color) {
+    return Strip(line.Offset(-width / 2).Points(), line.Offset(width / 2).Points(), color);
+}
+
 std::vector<Vec3> Ring(const Outline& outline, float height) {
     std::vector<Vec3> ring;
     for (size_t i = 0; i <= outline.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "bake/city/Atlas.h"
 #include "bake/city/Outline.h"
+#include "platform/core/Polyline.h"
 #include "platform/core/RandomStream.h"
 
 namespace bake {
@@ -39,6 +40,8 @@ Mesh Panel(Vec2 size, const Tile& tile, Color color = kWhite);
 
 /// The strip between two rows of points, facing up when `right` lies to the right of `left`.
 Mesh Strip(const std::vector<Vec3>& left, const std::vector<Vec3>& right, Color color);
+/// The level strip of a width along a line.
+Mesh Ribbon(const Polyline& line, float width, Color color);
 /// The points of an outline at a height, with the first repeated at the end.
 std::vector<Vec3> Ring(const Outline& outline, float height);
 
