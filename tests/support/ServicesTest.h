@@ -1,0 +1,58 @@
+#pragma once
+
+#include "analytics/ATTHelper.h"
+#include "analytics/FirebaseRemote.h"
+#include "data/profile/DataManager.h"
+#include "host/services/LocalServices.h"
+#include "host/services/ServiceConditions.h"
+#include "platform/core/Content.h"
+#include "scenes/Analytics.h"
+#include "scenes/DataManagers.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+
+/// The saved data and analytics, on the real local services.
+class ServicesTest : public EngineTest {
+protected:
+    void WriteDataFile(const std::string& name, const std::string& text) {
+        std::ofstream(dataDir.Path() / name) << text;
+    }
+
+    /// Reads services.json, and loads the saved data.
+    void CreateServices() {
+        host::InstallLocalServices(*engine);
+        scenes::CreateDataManagers();
+        scenes::CreateAnalytics();
+        Finish(DataManager::DOLoad());
+    }
+
+    /// The analytics steps of start-up.
+    void StartServices() {
+        Finish(ATTHelper::DOCheckATT());
+        Finish(Base::FirebaseRemote::Init());
+        Finish(Base::FirebaseRemote::Get());
+    }
+
+    RoutineHandle Begin(Routine routine) {
+        return Spawn<Component>().StartRoutine(std::move(routine));
+    }
+
+    void Finish(const RoutineHandle& routine) {
+        for (int frame = 0; routine.IsRunning() && frame < 20 * 60; ++frame)
+            RunFrames();
+        EXPECT_FALSE(routine.IsRunning());
+    }
+    void Finish(Routine routine) { Finish(Begin(std::move(routine))); }
+
+    /// The values of each line of events.jsonl that has that name.
+    std::vector<Content> Logged(const std::string& name) const {
+        std::vector<Content> found;
+        std::ifstream file(dataDir.Path() / "events.jsonl");
+        for (std::string line; std::getline(file, line);)
+            if (const Content entry = Content::Parse(line, "events.jsonl");
+                entry["name"].String() == name)
+                found.push_back(entry["values"]);
+        return found;
+    }
+};
