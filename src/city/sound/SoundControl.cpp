@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
+#include "screens/root/UIInstance.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ constexpr const char* kGarageMusic = "Sounds/Gara";
 const char* MusicForNow() {
     if (GameStateManager::CurrentState() != GameState::Play)
         return kGarageMusic;
-    return kCityMusic;
+    const bool chase =
+        UIInstance::Instance && UIInstance::Instance->currentMission == MissionType::RopeBank;
+    return chase ? kChaseMusic : kCityMusic;
 }
 
 } // namespace

@@ -21,6 +21,7 @@ using Commands = std::vector<Command>;
 // One table to a topic, each at the end of the file of that name.
 Commands TimeCommands();
 Commands ScreenCommands();
+Commands JourneyCommands();
 Commands DrivingCommands();
 Commands SetUpCommands();
 Commands CaptureCommands();

@@ -7,7 +7,10 @@
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Autopilot.h"
 #include "playtest/runner/Finger.h"
+#include "playtest/runner/MissionDriver.h"
 #include "playtest/runner/Objects.h"
+#include "playtest/runner/Prompts.h"
+#include "platform/scene/Time.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +20,7 @@
 namespace playtest {
 namespace {
 
-constexpr double kLongestDrive = 180; ///< Seconds.
+constexpr double kLongestDrive = 240; ///< Seconds.
 constexpr float kCitySpeed = 90;      ///< km/h.
 constexpr float kArrivedMetres = 2.5f;
 
@@ -35,10 +38,9 @@ void Hold(Game& game, Arguments& arguments) {
     Service<Input>().ReleaseAll();
 }
 
-void Drive(Game& game, Arguments& arguments) {
-    const Ref<GameObject> target = ObjectNamed(arguments.Text());
+void DriveTo(Game& game, Ref<GameObject> target, double seconds) {
     Autopilot pilot(kCitySpeed);
-    const bool arrived = game.WaitUntil(arguments.Seconds(kLongestDrive), [&] {
+    const auto steer = [&] {
         // A pickup is collected, and a garage door changes the scene, before the car gets there.
         if (!target || !target->IsActiveInHierarchy())
             return true;
@@ -46,11 +48,25 @@ void Drive(Game& game, Arguments& arguments) {
             throw Failure("the car was lost on the way");
         pilot.SteerTo(target->transform().Position());
         return pilot.DistanceTo(target->transform().Position()) < kArrivedMetres;
-    });
-    if (!arrived)
-        throw Failure(fmt::format("still {:.0f} m away; {}",
-                                  pilot.DistanceTo(target->transform().Position()),
-                                  DescribeScreen()));
+    };
+
+    const double giveUp = Time::RealNow() + seconds;
+    while (!game.WaitUntil(1, steer)) {
+        if (Time::RealNow() > giveUp)
+            throw Failure(fmt::format("still {:.0f} m away; {}",
+                                      pilot.DistanceTo(target->transform().Position()),
+                                      DescribeScreen()));
+        DismissPrompt(game); // An offer that is left alone accepts itself.
+    }
+}
+
+void Drive(Game& game, Arguments& arguments) {
+    const std::string goal = arguments.Text();
+    const double seconds = arguments.Seconds(kLongestDrive);
+    if (goal == "finish")
+        DriveToWin(game, seconds);
+    else
+        DriveTo(game, ObjectNamed(goal), seconds);
 }
 
 void Teleport(Game& game, Arguments& arguments) {
@@ -74,7 +90,7 @@ Commands DrivingCommands() {
     return {
         {"hold", "CONTROL+CONTROL S", "holds any of throttle brake left right handbrake nitro",
          Hold},
-        {"drive", "X [S]", "an autopilot drives to the object named X", Drive},
+        {"drive", "X|finish [S]", "an autopilot drives to the object named X, or wins the mission", Drive},
         {"teleport", "X | x y z [YAW]", "puts the car at an object or a place", Teleport},
     };
 }

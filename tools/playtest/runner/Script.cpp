@@ -13,7 +13,7 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
         for (const Commands& topic :
-             {TimeCommands(), ScreenCommands(), DrivingCommands(), SetUpCommands(),
+             {TimeCommands(), ScreenCommands(), JourneyCommands(), DrivingCommands(), SetUpCommands(),
               CaptureCommands(), StateCommands(), MonkeyCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;

@@ -3,16 +3,19 @@
 #include "Base/state/GameStateManager.h"
 #include "city/car/CarHP.h"
 #include "data/PlayerPreb.h"
+#include "city/car/CarHP.h"
+#include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UIQuery.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
+#include "screens/root/UIInstance.h"
 #include "screens/root/UIInstance.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +43,8 @@ void AddCar(Json& state, const VehicleController& car) {
     const Vec3 position = car.transform().Position();
     if (const CarHP* damage = car.gameObject().GetComponent<CarHP>())
         state["hp"] = damage->hp;
+    if (const auto* health = car.gameObject().GetComponentInChildren<CarHP>())
+        state["hp"] = health->hp; // The save hears of it only when the car goes.
     state["speed"] = Rounded(car.Speed());
     state["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
 }
@@ -64,6 +69,9 @@ Json ReadState() {
     state["scene"] = Service<SceneManager>().ActiveScene();
     state["gameState"] = NameOf(GameStateManager::CurrentState());
     state["timeScale"] = Rounded(Time::Scale());
+    if (UIInstance::Instance)
+        state["mission"] = NameOf(UIInstance::Instance->currentMission);
+    state["wanted"] = PlayerPreb::WantedStars();
     if (UIInstance::Instance)
         state["mission"] = NameOf(UIInstance::Instance->currentMission);
     if (UserDataManager::Instance)

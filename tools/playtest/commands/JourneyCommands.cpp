@@ -1,0 +1,44 @@
+#include "playtest/commands/Command.h"
+
+#include "data/progress/UserDataManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "playtest/runner/Prompts.h"
+#include "screens/root/UIInstance.h"
+#include "screens/root/UILoading.h"
+
+namespace playtest {
+namespace {
+
+/// A first launch shows the HUD for a second before its cut scene starts.
+constexpr double kSettleSeconds = 1.5;
+
+void StartMission(Game& game, Arguments& arguments) {
+    const auto kind = MissionType{NamesOf(MissionType{}).Value(arguments.Text()).value_or(0)};
+    if (kind < MissionType::RopeBank)
+        throw Failure("the kinds are RopeBank, Shipper, Rada, MegaRamp and ZigZag");
+    const int level = arguments.Integer();
+
+    if (!UIInstance::Instance)
+        TapThroughToDriving(game, kSettleSeconds);
+    UserDataManager::Instance->SetMissionLevel(kind, level);
+    UIInstance::Instance->currentMission = kind;
+    UIInstance::Instance->uiLoading->LoadScence(UILoading::kCity);
+    game.WaitUntil(kPatience, [] { return !Service<SceneManager>().IsLoading(); });
+    TapThroughToDriving(game, 0);
+    if (UserDataManager::Instance->GetMissionLevel(kind) != level)
+        throw Failure("there is no such level");
+}
+
+} // namespace
+
+Commands JourneyCommands() {
+    return {
+        {"enter-city", "", "taps through whatever is shown until the car can be driven",
+         [](Game& game, Arguments&) { TapThroughToDriving(game, kSettleSeconds); }},
+        {"mission", "KIND LEVEL", "starts that level, counted from 0, and taps through likewise",
+         StartMission},
+    };
+}
+
+} // namespace playtest
