@@ -52,7 +52,8 @@ void CreateSoundControl() {
     sound.CameraFlash = Clip("Sounds/CameraFlash");
     sound.openCarEngine = Clip("Sounds/EngineStart");
     // Held here, these are never read from disk in the middle of a drive.
-    for (const char* name : {"Coin", "CountdownTick", "CountdownGo", "Win", "Lose", "Splash"})
+    for (const char* name :
+         {"Coin", "CountdownTick", "CountdownGo", "Win", "Lose", "Splash", "Glass", "Explosion"})
         sound.mListAudio.push_back(Clip(std::string("Sounds/") + name));
 
     Service<UISystem>().onControlClicked.Add(object.AddComponent<BtnSoundController>(),

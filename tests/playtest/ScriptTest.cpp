@@ -55,7 +55,7 @@ TEST_F(ScriptTest, RelaunchKeepsTheSavesAndMovesTheCalendarOn) {
 TEST(PlaytestTest, AnExceptionCaughtByTheFrameLoopFailsTheRun) {
     const LogCapture log;
     playtest::Game game({});
-    GameObject::Create("Thrower").AddComponent<Thrower>();
+    GameObject::Create("Thrower").AddComponent<Thrower>().gameObject().KeepAcrossLoads();
     EXPECT_THROW(game.Wait(1), playtest::Failure);
 }
 

@@ -6,6 +6,7 @@
 #include "city/police/UITrafficFine.h"
 #include "city/police/WantedStars.h"
 #include "city/score/UIScoreTitle.h"
+#include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -105,6 +106,7 @@ void CarHP::BreakCarState() {
     if (hp <= kGlassGone && glass->IsActiveSelf()) {
         for (const auto& shards : glassPar)
             shards->Play();
+        SoundControl::PlayEffect("Sounds/Glass");
         glass->SetActive(false);
     }
     if (hp <= kPanelsGone && isOn(0)) {
@@ -113,8 +115,10 @@ void CarHP::BreakCarState() {
     }
     if (hp <= kLastPanelGone && isOn(2))
         detachParts[2]->BreakOff();
-    if (hp <= 0)
+    if (hp <= 0) {
         exploVFX->Play();
+        SoundControl::PlayEffect("Sounds/Explosion");
+    }
     ShowCondition();
 }
 

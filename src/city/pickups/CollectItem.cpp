@@ -1,6 +1,7 @@
 #include "city/pickups/CollectItem.h"
 
 #include "city/Player.h"
+#include "city/sound/SoundControl.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -26,6 +27,7 @@ void CollectItem::OnTriggerEnter(Collider& other) {
 
 void CollectItem::CollectedAction() {
     particle->Play();
+    SoundControl::PlayEffect("Sounds/Coin");
     Off();
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/cars/VehicleModel.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/graphics/Model.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SkidMarks.h"
@@ -9,7 +8,6 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTrim.h"
 #include "platform/vehicle/WheelCollider.h"
-#include "scenes/Sounds.h"
 
 namespace scenes {
 
@@ -29,11 +27,8 @@ void DressVehicle(GameObject& model, bool flashing) {
     const std::vector<GameObject*> lamps = NumberedNodes(model, "beacon_");
     for (GameObject* lamp : lamps)
         lamp->SetActive(false);
-    if (flashing) {
-        GameObject& body = model.Require("body");
-        body.AddComponent<Beacons>().lamps.assign(lamps.begin(), lamps.end());
-        AddWorldSound(body, "Sounds/Siren", true).volume = 0.35f;
-    }
+    if (flashing)
+        model.Require("body").AddComponent<Beacons>().lamps.assign(lamps.begin(), lamps.end());
 }
 
 RoadEffects& AddRoadEffects(VehicleController& vehicle) {

@@ -1,5 +1,6 @@
 #include "scenes/city/Traffic.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/graphics/Model.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Resources.h"
@@ -27,7 +28,7 @@ GameObject& AddLook(GameObject& vehicle, const std::string& model, bool flashing
 
 GameObject& AddChaseLook(GameObject& vehicle) {
     GameObject& look = AddLook(vehicle, "police_chase", true);
-    AddWorldSound(look, "Sounds/Siren", true);
+    AddWorldSound(look, "Sounds/Siren", true).volume = 0.35f;
     return look;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/letters/ItemLetter.h"
 
 #include "city/Player.h"
+#include "city/sound/SoundControl.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +22,7 @@ void ItemLetter::CollectedAction() {
     // The burst has to outlive the pickup.
     particle->gameObject().SetParent(gameObject().Parent(), true);
     particle->Play();
+    SoundControl::PlayEffect("Sounds/Coin");
     UIGamePlayManager::Instance->uIGroupWord->GetLetter(letterType);
     gameObject().SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "city/Player.h"
 #include "city/car/CarHP.h"
 #include "city/missions/MissionInfo.h"
+#include "city/sound/SoundControl.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/tween/TransformTweens.h"
@@ -49,6 +50,7 @@ void UILose::Init(LoseReason reason) {
     if (TrafficSystem::Instance)
         TrafficSystem::Instance->gameObject().SetActive(false);
     MissionResult::StopMission();
+    SoundControl::PlayEffect("Sounds/Lose");
 
     const MissionInfo& info = MissionInfo::Of(UIInstance::Instance->currentMission);
     if (info.IsPlayable())

@@ -8,6 +8,7 @@
 #include "city/Player.h"
 #include "city/car/CarComponent.h"
 #include "city/missions/MissionInfo.h"
+#include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -42,6 +43,7 @@ void UIWinTalk::Init() {
     if (MissionResult::IsShown())
         return;
     GameStateManager::Complete();
+    SoundControl::PlayEffect("Sounds/Win");
     uIWinPhaseOne->gameObject().SetActive(false);
     uIWinPhaseTwo->gameObject().SetActive(false);
     uIWinPhaseZero->SetActive(true);

@@ -6,7 +6,10 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UISystem.h"
+#include "scenes/DataManagers.h"
 #include "scenes/Sounds.h"
+#include "scenes/UiRoot.h"
+#include "screens/root/UIInstance.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -14,7 +17,7 @@ namespace {
 class SoundControlTest : public EngineTest {
 protected:
     SoundControlTest() {
-        Spawn<GameStateManager>();
+        scenes::CreateDataManagers();
         scenes::CreateSoundControl();
     }
 
@@ -31,6 +34,9 @@ protected:
 TEST_F(SoundControlTest, MusicFollowsTheStateAndTheMission) {
     GameStateManager::Play();
     EXPECT_EQ(MusicAfterChange(), "Sounds/GamePlay");
+    scenes::CreateUiRoot();
+    UIInstance::Instance->currentMission = MissionType::RopeBank;
+    EXPECT_EQ(MusicAfterChange(), "Sounds/Police");
     GameStateManager::Main();
     EXPECT_EQ(MusicAfterChange(), "Sounds/Gara");
 }

@@ -4,13 +4,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Autopilot.h"
 #include "playtest/runner/Finger.h"
 #include "playtest/runner/MissionDriver.h"
 #include "playtest/runner/Objects.h"
 #include "playtest/runner/Prompts.h"
-#include "platform/scene/Time.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kLongestDrive = 240; ///< Seconds.
 constexpr float kCitySpeed = 90;      ///< km/h.
+constexpr float kNearMetres = 15;
 constexpr float kArrivedMetres = 2.5f;
 
 void Hold(Game& game, Arguments& arguments) {
@@ -56,7 +57,10 @@ void DriveTo(Game& game, Ref<GameObject> target, double seconds) {
             throw Failure(fmt::format("still {:.0f} m away; {}",
                                       pilot.DistanceTo(target->transform().Position()),
                                       DescribeScreen()));
-        DismissPrompt(game); // An offer that is left alone accepts itself.
+        // An offer that is left alone accepts itself, but one made by the target is what we came
+        // for.
+        if (pilot.DistanceTo(target->transform().Position()) > kNearMetres)
+            DismissPrompt(game);
     }
 }
 
@@ -90,7 +94,8 @@ Commands DrivingCommands() {
     return {
         {"hold", "CONTROL+CONTROL S", "holds any of throttle brake left right handbrake nitro",
          Hold},
-        {"drive", "X|finish [S]", "an autopilot drives to the object named X, or wins the mission", Drive},
+        {"drive", "X|finish [S]", "an autopilot drives to the object named X, or wins the mission",
+         Drive},
         {"teleport", "X | x y z [YAW]", "puts the car at an object or a place", Teleport},
     };
 }

@@ -30,7 +30,7 @@ float Autopilot::DistanceTo(Vec3 place) const {
 void Autopilot::SteerTo(Vec3 place) {
     if (Time::Now() >= m_nextPlan || distance(place, m_goal) > kGoalMovedMetres) {
         if (!m_streets)
-            m_streets = std::make_unique<NavMesh>(Resources::PathOf("city/city.nav"));
+            m_streets = Resources::Load<NavMesh>("city/city");
         const Vec3 start = m_car->transform().Position();
         std::vector<Vec3> corners = m_streets->CalculatePath(start, place).corners;
         if (corners.empty())

@@ -31,7 +31,7 @@ private:
 
     Ref<VehicleController> m_car;
     float m_speedLimit;
-    std::unique_ptr<NavMesh> m_streets;
+    std::shared_ptr<NavMesh> m_streets;
     RouteFollower m_follower;
     Vec3 m_goal;
     double m_nextPlan = 0; ///< Game time.

@@ -34,15 +34,16 @@ Polyline RacingLine(const LevelManager& level) {
 
 /// A way through the streets that never doubles back, and is long enough for any chase.
 Polyline EscapeRoute(const Transform& car, RandomStream& random) {
-    const RoadNetwork roads(Resources::Table("city/roads"));
-    const RoadNetwork::LanePosition start = roads.NearestLane(car.Position(), car.Forward());
-    const RoadNetwork::Lane* lane = &roads.Lanes().at(start.lane);
+    const auto roads = Resources::Load<RoadNetwork>("city/roads");
+    const RoadNetwork::LanePosition start = roads->NearestLane(car.Position(), car.Forward());
+    const RoadNetwork::Lane* lane = &roads->Lanes().at(start.lane);
     std::vector<Vec3> points = lane->path.Section(start.distance, lane->path.Length()).Points();
     for (float length = 0; length < 10'000 && !lane->next.empty(); length += lane->path.Length()) {
-        const auto straight = std::ranges::find(lane->next, RoadNetwork::Turn::Straight,
-                                                [&](int next) { return roads.Lanes()[next].turn; });
+        const auto straight =
+            std::ranges::find(lane->next, RoadNetwork::Turn::Straight,
+                              [&](int next) { return roads->Lanes()[next].turn; });
         const int any = lane->next[random.Range(0, static_cast<int>(lane->next.size()))];
-        lane = &roads.Lanes()[straight != lane->next.end() ? *straight : any];
+        lane = &roads->Lanes()[straight != lane->next.end() ? *straight : any];
         points.insert(points.end(), lane->path.Points().begin(), lane->path.Points().end());
     }
     return Polyline(points);

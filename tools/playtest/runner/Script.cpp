@@ -13,8 +13,8 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
         for (const Commands& topic :
-             {TimeCommands(), ScreenCommands(), JourneyCommands(), DrivingCommands(), SetUpCommands(),
-              CaptureCommands(), StateCommands(), MonkeyCommands()})
+             {TimeCommands(), ScreenCommands(), JourneyCommands(), DrivingCommands(),
+              SetUpCommands(), CaptureCommands(), StateCommands(), MonkeyCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();
