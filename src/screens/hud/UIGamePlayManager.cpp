@@ -21,6 +21,8 @@
 #include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/common/UISuggestCursor.h"
+#include "screens/daily/UIDailyHunt.h"
+#include "screens/daily/UIShop.h"
 #include "screens/hud/UISpeedDetail.h"
 #include "screens/letters/UIGroupWord.h"
 #include "screens/offers/UICrash.h"
@@ -137,11 +139,13 @@ void UIGamePlayManager::ClickPause() {
 void UIGamePlayManager::ClickShop() {
     OffGameUI();
     Time::SetScale(0);
+    Reopen(PanelOf(*UIInstance::Instance->uIShop));
 }
 
 void UIGamePlayManager::OpenDailyHunt() {
     Time::SetScale(0);
     OffGameUI();
+    UIInstance::Instance->uIDailyHunt->Open();
 }
 
 void UIGamePlayManager::OpenTrafficFine() {
