@@ -1,6 +1,7 @@
 #include "scenes/city/Traffic.h"
 
 #include "platform/audio/AudioSource.h"
+#include "city/police/PoliceCarAI.h"
 #include "platform/graphics/Model.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Resources.h"
@@ -72,8 +73,19 @@ GameObject& BuildPatrolCar() {
     GameObject& chaseLook = AddChaseLook(root);
     JoinTraffic(root, patrolLook).isPolice = true;
     VehicleController& controller = RigChaser(root, chaseLook, Tuning()["police"]);
+
+    auto& police = root.AddComponent<PoliceCarAI>();
+    police.carControllerV3 = controller;
+    police.aiCarController = root.Get<AiDriver>();
+    police.controllerWheels = controller.wheels.front()->gameObject().Parent();
+    police.normalModel = patrolLook;
+    police.policeModel = chaseLook;
+    police.wheelNormal = patrolLook.Require("wheels");
+    police.wheelPolice = chaseLook.Require("wheels");
+
     controller.SetEnabled(false);
-    root.Get<AiDriver>().SetEnabled(false);
+    police.aiCarController->SetEnabled(false);
+    police.controllerWheels->SetActive(false);
     chaseLook.SetActive(false);
     return root;
 }

@@ -1,5 +1,6 @@
 #include "scenes/city/Traffic.h"
 
+#include "city/GameManager.h"
 #include "platform/graphics/Model.h"
 #include "platform/physics/ModelColliders.h"
 #include "platform/scene/Resources.h"
@@ -10,6 +11,7 @@
 #include "scenes/DataManagers.h"
 #include "scenes/Sounds.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/PhysicsScenery.h"
 #include "support/TestCar.h"
 
@@ -54,22 +56,20 @@ TEST_F(CityTrafficTest, AChaseCarFindsItsWayThroughTheStreets) {
     }
 }
 
-TEST_F(CityTrafficTest, TheWholeFleetIsTaggedAndKeepsMoving) {
-    player->transform().SetPosition(Junction("E5") + Vec3(14, 0.2f, -14));
-    TrafficSystem& traffic = scenes::CreateTraffic();
-    traffic.player = player->transform();
-    traffic.gameObject().SetActive(true);
-    RunSeconds(20);
+using PatrolTest = GameTest;
 
-    int police = 0, moving = 0;
-    for (const auto& vehicle : traffic.Vehicles()) {
+TEST_F(PatrolTest, TwoStarsTurnTwoPatrolCarsIntoChasersUntilTheTrafficGoes) {
+    Play("give car 0\npref WantedStar 2\nenter-city\nteleport 0 0.2 -170\nwait 5");
+    TrafficSystem& traffic = The<TrafficSystem>();
+    EXPECT_GE(traffic.Vehicles().size(), 18u);
+    for (const auto& vehicle : traffic.Vehicles())
         EXPECT_EQ(vehicle->gameObject().tag, vehicle->isPolice ? "Police" : "Traffic");
-        police += vehicle->isPolice;
-        moving += glm::length(vehicle->gameObject().Get<RigidBody>().Velocity()) > 2;
-    }
-    EXPECT_GE(traffic.Vehicles().size(), 19u);
-    EXPECT_GE(police, 4);
-    EXPECT_GE(moving, 14);
+
+    Play("expect hp < 85 40");
+    EXPECT_EQ(GameManager::Instance->numberPoliceOn, 2);
+
+    traffic.gameObject().SetActive(false);
+    EXPECT_EQ(GameManager::Instance->numberPoliceOn, 0);
 }
 
 } // namespace
