@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kChargeWithin = 30; ///< Metres at which it leaves the route for a straight run.
 constexpr float kEaseOffSeconds = 2.5f;
+constexpr float kRunUp = 9;                 ///< Metres.
 constexpr float kExtraSpeedPerMetre = 2.5f; ///< km/h by which it closes faster from further off.
 
 bool IsInPlainSight(Vec3 from, Vec3 to) {
@@ -59,6 +60,12 @@ void AiDriver::FixedUpdate() {
     const float fleeing = glm::dot(velocity, NormalizeOr(offset, kForward)) * kKmhPerMetreSecond;
     const float closing = ramSpeed + kExtraSpeedPerMetre * std::max(glm::length(offset) - 8, 0.0f);
     m_easeOffLeft -= Time::kFixedStep;
+    // It backs off for another run rather than pin a target that is not getting away.
+    if (m_easeOffLeft > 0 && glm::length(offset) < kRunUp && fleeing < ramSpeed &&
+        glm::dot(offset, transform().Forward()) > 0) {
+        m_vehicle->SetInputs({.brake = 1});
+        return;
+    }
     const float limit =
         m_easeOffLeft > 0 ? std::max(fleeing * 0.6f, 0.0f) : std::max(fleeing + closing, ramSpeed);
     m_vehicle->SetInputs(m_follower->Drive(*m_vehicle, limit, Time::kFixedStep));

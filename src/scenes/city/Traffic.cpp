@@ -1,7 +1,7 @@
 #include "scenes/city/Traffic.h"
 
-#include "platform/audio/AudioSource.h"
 #include "city/police/PoliceCarAI.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/graphics/Model.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Resources.h"

@@ -65,6 +65,9 @@ TEST_F(ChaseTest, AChaserWaitsForItsEngineThenBacksOffAWallAndRams) {
     ASSERT_FALSE(touches->hits.empty());
     EXPECT_EQ(touches->hits[0].other, "Chaser");
     EXPECT_GT(glm::length(touches->hits[0].impulse), 2000);
+
+    Hold({.handbrake = 1}, 2);
+    EXPECT_GT(glm::distance(chaser.transform().Position(), Position()), 7);
 }
 
 } // namespace
