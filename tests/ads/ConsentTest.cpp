@@ -1,4 +1,6 @@
 #include "ads/AdsTest.h"
+#include "ads/units/AdmobNativeUI.h"
+#include "platform/ui/builder/Widgets.h"
 
 using Base::Ads::UMP;
 
@@ -29,6 +31,8 @@ TEST_F(Consent, EitherAnswerSettlesItAndIsRemembered) {
 TEST_F(Consent, NothingIsRequestedBeforeIt) {
     Finish(AdsManager::DOInit(true));
     AdsManager::ShowMrec(Base::Ads::BannerPos::Center, {0, 0});
+    DataManager::GameConfig()->adUseNative = true;
+    scenes::BuildNativeAd(ui::Root("Canvas", 0)).Get<AdmobNativeUI>().LoadAd();
     engine->SetPaused(true);
     engine->SetPaused(false);
     RunSeconds(1);

@@ -169,9 +169,11 @@ TEST_F(FullScreenAds, ARewardedInterstitialStandsInForAMissingVideo) {
     Units().rewardIds.clear();
     DataManager::GameConfig()->adUseBackupRewardInter = true;
     StartAds();
-    for (const double seconds : {-1.0, 1.0, 5.1}) {
+    AdsManager::ShowVideoReward(Record(), "gift");
+    RunSeconds(1);
+    for (const double seconds : {1.0, 5.1}) {
         AdsManager::ShowVideoReward(Record(), "gift");
-        seconds < 0 ? RunSeconds(1) : Watch(seconds);
+        Watch(seconds);
     }
     EXPECT_EQ(answers,
               (Answers{"ShowNotAvailable Reward", "Close RewardInter", "ShowSuccess Reward"}));

@@ -174,10 +174,7 @@ void AdmobHelper::Present(Supply& supply) {
     FullScreenAd& ad = *supply.ad;
     ad.onFailed =
         WhileAlive(this, [this, &slot](const ServiceError& error) { OnShowFailed(slot, error); });
-    ad.onClosed = WhileAlive(this, [this, &supply] {
-        supply.isShowing = false;
-        OnClose(supply.slot, [&supply] { supply.unitIdIndex = 0; });
-    });
+    ad.onClosed = WhileAlive(this, [this, &supply] { OnClosed(supply); });
     ad.onPaid = WhileAlive(this, [&slot](const AdValue& value) {
         AdsManager::LogImpressionData(kNetwork, slot.placementName, &value, slot.adUnitId);
     });
@@ -192,6 +189,11 @@ void AdmobHelper::Present(Supply& supply) {
                                     NameOf(slot.type), reward.amount, reward.type));
         OnShowSuccess(slot);
     }));
+}
+
+void AdmobHelper::OnClosed(Supply& supply) {
+    supply.isShowing = false;
+    OnClose(supply.slot, [&supply] { supply.unitIdIndex = 0; });
 }
 
 void AdmobHelper::OnReady(AdSlot& slot) {

@@ -44,6 +44,9 @@ public:
                                   const std::string& item) {
         StartShow(AdType::RewardInter, std::move(result), placement, item);
     }
+    void RewardInterOnLoadFailed(const MaybeError& error) { OnLoadFailed(m_rewardInter, error); }
+    void RewardInterOnShowFailed(const MaybeError& error) { OnShowFailed(m_rewardInter, error); }
+    void RewardInterOnClose() { OnClosed(SupplyOf(AdType::RewardInter)); }
 
     void MrecShow(BannerPos position, glm::ivec2 offset, const std::string& placement,
                   const std::string& item);
@@ -80,6 +83,7 @@ private:
     void Request(Supply& supply);
     Routine Show(AdType format, AdResult result, std::string placement, std::string item) override;
     void Present(Supply& supply);
+    void OnClosed(Supply& supply);
     void OnReady(AdSlot& slot) override;
     void OnLoadFailed(AdSlot& slot, const MaybeError& error) override;
     void OnShowFailed(AdSlot& slot, const MaybeError& error) override;

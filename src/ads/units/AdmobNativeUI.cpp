@@ -3,6 +3,7 @@
 #include "Base/state/GameStateManager.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSupport.h"
+#include "ads/UMP.h"
 #include "analytics/DebugMode.h"
 #include "data/profile/DataManager.h"
 #include "platform/core/Log.h"
@@ -118,6 +119,8 @@ bool AdmobNativeUI::RefusesToLoad() {
                                FlagText(profile->isRemovedAds())));
     else if (!AdsManager::GameConfig().adUseNative)
         LogWarning("LoadAd BUT adUseNative False --> RETURN");
+    else if (!UMP::CanRequestAds())
+        LogWarning("LoadAd BUT CanRequestAds False --> RETURN");
     else
         return false;
 

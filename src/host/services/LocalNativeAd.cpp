@@ -18,7 +18,7 @@ LocalNativeAd::LocalNativeAd(const HouseAd& ad, std::function<void()> onClicked)
     : m_assets{.headline = ad.title,
                .body = ad.tagline,
                .advertiser = "Test ad",
-               .callToAction = "Look",
+               .callToAction = "Go",
                .store = "Garage",
                .starRating = static_cast<float>(ad.stars),
                .images = {Resources::Load<Texture>(ad.picture)}},

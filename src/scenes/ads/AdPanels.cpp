@@ -37,11 +37,8 @@ ui::Node BuildNativeAd(ui::Node parent) {
                             .Size(270, 40)
                             .Align(TextAlign::Left);
 
-    const auto action = ui::TextButton(card, "")
-                            .Named("NativeAdAction")
-                            .At(ui::kMidRight, -14, 2)
-                            .Size(124, 96)
-                            .FontSize(28);
+    const auto action =
+        ui::TextButton(card, "").Named("NativeAdAction").At(ui::kMidRight, -14, 2).Size(124, 96);
     native.callToAction = action;
     native.callToActionText = action;
     return root;

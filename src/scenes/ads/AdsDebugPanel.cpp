@@ -64,7 +64,7 @@ void BuildAdsDebugPanel(ui::Node parent) {
     listener.debugIsOff.Add(content.Object(), Switches(content, false));
 
     const auto opener =
-        ui::RoundButton(content, "bug", ui::Hue::Navy).Named("AdsDebug").At(ui::kMidLeft, 8, 0);
+        ui::RoundButton(content, "bug", ui::Hue::Navy).Named("AdsDebug").At(ui::kBottomLeft);
     const auto window = BuildWindow(content);
     opener.OnClick(window.Object(), Switches(window, true));
     ui::CloseButton(window)

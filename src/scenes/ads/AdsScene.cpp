@@ -29,17 +29,17 @@ namespace {
 /// It catches no touches, since it may stay up for as long as the game is paused.
 AdsToast& BuildToast(ui::Node canvas) {
     auto& toast = canvas.Add<AdsToast>();
-    const auto plate = ui::Surface(canvas, ui::Art("rounded"), 1160, 136)
+    const auto plate = ui::Surface(canvas, ui::Art("rounded"), 900, 136)
                            .Named("AdsToast")
                            .Tint(WithAlpha(ui::kInk, 0.92f))
                            .At(ui::kBottom, 0, 152);
     toast.content = plate;
-    toast.message = ui::Label(plate, "", ui::Plain(34)).At(ui::kTop, 0, -8).Size(960, 84).Wrap();
+    toast.message = ui::Label(plate, "", ui::Plain(32)).At(ui::kTop, 0, -8).Size(740, 84).Wrap();
     toast.messages = {"Thanks for playing!", "Ads keep the game free."};
 
-    toast.loadingSlider = ui::ProgressBar(plate, 1080, 22, ui::Hue::Yellow).At(ui::kBottom, 0, 18);
+    toast.loadingSlider = ui::ProgressBar(plate, 840, 22, ui::Hue::Yellow).At(ui::kBottom, 0, 18);
 
-    const auto spinnerBox = ui::Box(plate, "Loading", 56, 56).At(ui::kTopLeft, 36, -22);
+    const auto spinnerBox = ui::Box(plate, "Loading", 56, 56).At(ui::kTopLeft, 22, -22);
     const auto spinner = ui::Picture(spinnerBox, "spinner").Tint(ui::kSky).Spin(-300);
     toast.loadingObject = spinnerBox;
     toast.loadingImage = spinner;

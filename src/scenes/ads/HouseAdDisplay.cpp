@@ -205,7 +205,7 @@ GameObject& HouseAdDisplay::ShowConsentForm(std::optional<bool> current,
     for (const bool allow : {false, true})
         ui::TextButton(answers, allow ? "CONSENT" : "DO NOT CONSENT", ui::Hue::Green)
             .Named(allow ? "ConsentAccept" : "ConsentDecline")
-            .Size(500, 124)
+            .Size(540, 124)
             .OnClick(page.Object(), std::bind_front(onAnswer, allow));
     return page;
 }
