@@ -9,6 +9,7 @@
 #include "scenes/DataManagers.h"
 #include "scenes/Sounds.h"
 #include "scenes/UiRoot.h"
+#include "scenes/ads/AdsScene.h"
 #include "scenes/cars/PlayerCar.h"
 #include "scenes/city/CityScene.h"
 #include "screens/root/UILoading.h"
@@ -17,11 +18,13 @@ namespace scenes {
 
 void InstallGame(Engine& engine) {
     RegisterPlayerCars();
+    RegisterAds();
 
     auto& scenes = engine.Get<SceneManager>();
     scenes.Register("Boot", [] {
         CreateDataManagers();
         CreateAnalytics();
+        CreateAdsManager();
         CreateSoundControl();
         CreateUiRoot();
         PlayerPreb::SetFirstTimeOpenGame(1);
