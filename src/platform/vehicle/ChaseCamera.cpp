@@ -20,6 +20,8 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;
+constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
+constexpr float kSqueezedTilt = 22;
 
 float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
@@ -29,14 +31,24 @@ float HalfTangent(float fieldOfView) {
     return std::tan(glm::radians(fieldOfView) / 2);
 }
 
+/// A trunk or a pole flicks past too quickly to be worth jumping in front of.
+bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
+    return std::ranges::none_of(std::array{across, -across}, [&](Vec3 shift) {
+        const Vec3 beside = NormalizeOr(hit.point + shift - focus, kUp);
+        return Physics::RaycastScenery(focus, beside, hit.distance + 2).has_value();
+    });
+}
+
 /// How far the camera can back away from `focus` along `direction`.
 float Clearance(Vec3 focus, Vec3 direction, float wanted) {
-    const Vec3 side = NormalizeOr(glm::cross(direction, kUp), kRight) * kWallMargin;
+    const Vec3 across = NormalizeOr(glm::cross(direction, kUp), kRight);
+    const Vec3 side = across * kWallMargin;
     const float reach = wanted + kWallMargin;
     float clear = reach;
     for (const Vec3& offset : {side, -side, kUp * kWallMargin, -kUp * kWallMargin}) {
         const Vec3 ray = glm::normalize(direction * reach + offset);
-        if (const auto hit = Physics::RaycastScenery(focus, ray, reach))
+        const auto hit = Physics::RaycastScenery(focus, ray, reach);
+        if (hit && !IsThin(focus, *hit, across))
             clear = std::min(clear, hit->distance);
     }
     return std::max(clear - kWallMargin, 0.1f);
@@ -75,9 +87,10 @@ struct ChaseCamera::Rig {
     Ref<VirtualCamera> view;
     bool placed = false;
     Vec3 focus;
-    float yaw = 0; ///< Degrees, as are the next two.
+    float yaw = 0; ///< Degrees, as are the next three.
     float slope = 0;
     Vec2 orbit;
+    float fieldOfView = 0;
     float sinceDrag = 0;
     float reach = 1; ///< The share of the wanted distance that walls leave.
 };
@@ -121,21 +134,26 @@ void ChaseCamera::LateUpdate() {
     rig.FollowFocus(*vehicle, blend(12));
     rig.ReturnOrbit(Time::Delta());
 
-    float& fieldOfView = rig.view->fieldOfView;
+    float& fieldOfView = rig.fieldOfView;
     const float pace = InverseLerp(0, tuning.widestAtSpeed, vehicle->Speed());
     fieldOfView = glm::mix(fieldOfView, glm::mix(minFieldOfView, maxFieldOfView, pace), blend(4));
     const float widening = HalfTangent(fieldOfView) / HalfTangent(kReferenceView);
     const float distance =
         (tuning.distance + tuning.distancePerLength * vehicle->size.z) / std::pow(widening, kDolly);
 
-    // Pressed against a wall, the camera climbs so as to look over the roof and not into it.
-    const float climb = 30 * (1 - rig.reach) * (1 - rig.reach);
-    const float pitch = tuning.elevation + rig.slope + rig.orbit.y + climb;
+    const float pitch = tuning.elevation + rig.slope + rig.orbit.y;
     const float yaw = rig.yaw + rig.orbit.x;
     const Vec3 back = FromEuler({pitch, yaw, 0}) * -kForward;
     const float clear = Clearance(rig.focus, back, distance) / distance;
     rig.reach = std::min(clear, glm::mix(rig.reach, clear, blend(3)));
 
-    transform().SetPose(rig.focus + back * (distance * rig.reach),
-                        FromEuler({pitch - tuning.lookAbove * widening - climb * 0.3f, yaw, 0}));
+    // Pushed in by a wall, the camera keeps its height and widens, to look over the roof.
+    const float squeeze = 1 - rig.reach;
+    const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
+    const float rise = std::max(back.y * distance * squeeze, 0.0f);
+    const auto ceiling = Physics::RaycastScenery(pushedIn, kUp, rise + kWallMargin);
+    const float headroom = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
+    rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
+    const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
+    transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));
 }

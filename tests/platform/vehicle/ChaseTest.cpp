@@ -26,9 +26,14 @@ TEST_F(ChaseTest, TheCameraTrailsTheCarAndWidensWithSpeed) {
     EXPECT_NEAR(camera.transform().Position().x, 0, 0.2f);
 }
 
-TEST_F(ChaseTest, TheCameraStaysOutOfWalls) {
+TEST_F(ChaseTest, TheCameraStaysOutOfWallsButDoesNotJumpForPoles) {
     AddBlock({0, 10, -20}, {60, 20, 10});
+    GameObject& pole = AddBlock({0, 3, -5}, {0.5f, 6, 0.5f});
     const Transform& camera = Spawn<ChaseCamera>().transform();
+    RunFrames(2);
+    EXPECT_LT(camera.Position().z, -9);
+    Destroy(pole);
+
     HoldUntil(
         {.brake = 1, .steer = 0.1f},
         [&] {
