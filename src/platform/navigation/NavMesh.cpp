@@ -17,22 +17,26 @@ constexpr int kMaxCorners = 1024;
 constexpr int kSearchNodes = 8192;
 constexpr uint32_t kMaxTiles = 1024;
 constexpr float kOffRoadCost = 3;
-constexpr float kLevel = 0.3f; // Height changes below this, such as kerbs, need no extra corner.
-const Vec3 kSearchReach{12, 16, 12}; // Tall enough to find the bridge from the ground beneath it.
+constexpr float kStraightness = 0.25f; // Enough that a kerb makes no corner.
+constexpr float kHeightSpacing = 10;   // Metres between samples of the ground within a polygon.
+const Vec3 kSearchReach{12, 16, 12};   // Tall enough to find the bridge from the ground beneath it.
 
-/// Drops the corners that only mark a polygon edge on a straight, level stretch.
-std::vector<Vec3> WithoutIdleCorners(std::span<const Vec3> corners) {
-    std::vector<Vec3> kept;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        if (i > 0 && i + 1 < corners.size()) {
-            const Vec3 along = NormalizeOr(corners[i + 1] - kept.back(), kForward);
-            if (glm::length(glm::cross(corners[i] - kept.back(), along)) < kLevel) {
-                continue;
-            }
+/// Drops the points that only lie along a straight, even stretch.
+std::vector<Vec3> CornersOf(std::span<const Vec3> points) {
+    std::vector<Vec3> corners{points.front()};
+    size_t last = 0;
+    for (size_t next = 2; next < points.size(); ++next) {
+        const Vec3 along = NormalizeOr(points[next] - points[last], kForward);
+        const auto strays = [&](Vec3 point) {
+            return glm::length(glm::cross(point - points[last], along)) > kStraightness;
+        };
+        if (std::ranges::any_of(points.subspan(last, next - last), strays)) {
+            last = next - 1;
+            corners.push_back(points[last]);
         }
-        kept.push_back(corners[i]);
     }
-    return kept;
+    corners.push_back(points.back());
+    return corners;
 }
 
 } // namespace
@@ -48,6 +52,15 @@ struct NavMesh::Detour {
         const Vec3 wanted = position;
         query.findNearestPoly(&wanted.x, &kSearchReach.x, &filter, &polygon, &position.x);
         return polygon;
+    }
+
+    /// Appends points on the ground of one polygon, from `from` up to but not including `to`.
+    void FollowGround(dtPolyRef polygon, Vec3 from, Vec3 to, std::vector<Vec3>& points) const {
+        const float steps = std::ceil(glm::distance(from, to) / kHeightSpacing);
+        for (float step = 0; step < steps; ++step) {
+            const Vec3 level = glm::mix(from, to, step / steps);
+            query.closestPointOnPoly(polygon, &level.x, &points.emplace_back(level).x, nullptr);
+        }
     }
 };
 
@@ -108,9 +121,14 @@ NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {
         return {};
     }
     std::array<Vec3, kMaxCorners> corners;
+    std::array<dtPolyRef, kMaxCorners> entered;
     int cornerCount = 0;
     m_detour->query.findStraightPath(&from.x, &to.x, polygons.data(), polygonCount, &corners[0].x,
-                                     nullptr, nullptr, &cornerCount, kMaxCorners,
+                                     nullptr, entered.data(), &cornerCount, kMaxCorners,
                                      DT_STRAIGHTPATH_ALL_CROSSINGS);
-    return {WithoutIdleCorners(std::span(corners).first(cornerCount))};
+    std::vector<Vec3> points;
+    for (int i = 0; i + 1 < cornerCount; ++i)
+        m_detour->FollowGround(entered[i], corners[i], corners[i + 1], points);
+    points.push_back(to);
+    return {CornersOf(points)};
 }

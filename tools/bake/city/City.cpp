@@ -7,8 +7,6 @@
 namespace bake {
 namespace {
 
-constexpr float kPatchLift = 0.03f;
-
 // Less of the sky is seen from the foot of a wall than from higher up.
 constexpr float kFootShade = 0.84f;
 constexpr float kOpenSkyHeight = 6;

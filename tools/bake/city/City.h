@@ -9,6 +9,7 @@ namespace bake {
 
 constexpr float kSeaLevel = -2.5f;
 constexpr float kKerbHeight = 0.12f; ///< Pavements and blocks lie this far above the roads.
+constexpr float kPatchLift = 0.03f;  ///< And paths this far above those.
 
 /// How the ground is textured.
 enum class Surface { Grain, Slabs, Lawn };

@@ -151,6 +151,9 @@ void DevelopBlocks(City& city, const StreetLayout& layout) {
         if (!block.enclosed)
             continue;
         const Content district = DistrictOf(city, block);
+        // Each block has its own run of chance, so that an edit elsewhere leaves it as it was.
+        const glm::ivec2 centre = Plot::Around(block.inner).centre;
+        city.random = RandomStream(city.plan["seed"].Int() + centre.x * 7919 + centre.y * 104729);
         Develop(city, block.inner, district);
         if (district.Has("plants")) {
             const float hectares = Area(block.inner) / 10000;

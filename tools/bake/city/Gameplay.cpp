@@ -51,6 +51,24 @@ private:
     std::map<std::string, int> m_counts;
 };
 
+/// A lane from the door to a chequered starting line at the pavement.
+void PaintForecourt(City& city, const Plot& site) {
+    constexpr float kHalfLane = 4.8f;
+    constexpr float kSquare = 0.8f;
+    constexpr float kLine = kForecourt - 4 * kSquare;
+    const auto spot = [&](float x, float z) {
+        return Lift(site.ToPlan({x, z}), kKerbHeight + kPatchLift);
+    };
+    for (float side : {-kHalfLane, kHalfLane})
+        city.AddMarking(spot(side, 0), spot(side, kLine), 0.25f, city.Colour("yellowLine"));
+    for (int row = 0; row < 3; ++row) {
+        for (float x = kSquare * (row % 2) - kHalfLane; x < kHalfLane - 0.1f; x += 2 * kSquare) {
+            const float z = kLine + kSquare * (row + 0.5f);
+            city.AddMarking(spot(x, z), spot(x + kSquare, z), kSquare, city.Colour("whiteLine"));
+        }
+    }
+}
+
 void PlaceGarage(City& city, Fixtures& fixtures, const Content& garage) {
     const Plot site{garage["at"].AsVec2(), {}, garage["yaw"].Float()};
     const auto ahead = [&](float metres) { return Lift(site.ToPlan({0, metres}), kKerbHeight); };
@@ -58,13 +76,10 @@ void PlaceGarage(City& city, Fixtures& fixtures, const Content& garage) {
     city.Reserve({site.ToPlan({0, 5}), {36, 52}, site.yaw});
     city.minimap.Fill("landmark", Plot{site.ToPlan({0, -9}), {30, 18}, site.yaw}.Corners());
 
-    const Plot forecourt{site.ToPlan({0, kForecourt / 2 - 8}), {22, kForecourt + 16}, site.yaw};
+    const Plot forecourt{site.ToPlan({0, kForecourt / 2 - 8.5f}), {22, kForecourt + 17}, site.yaw};
     city.AddPatch(FlatRoof(forecourt.Corners(), kKerbHeight, city.Colour("forecourt")),
                   Surface::Grain);
-    for (float side : {-4.6f, 4.6f})
-        city.AddMarking(Lift(site.ToPlan({side, 0}), kKerbHeight + 0.03f),
-                        Lift(site.ToPlan({side, kForecourt - 1}), kKerbHeight + 0.03f), 0.3f,
-                        city.Colour("yellowLine"));
+    PaintForecourt(city, site);
 
     fixtures.Add("GarageExits", "GarageExit", ahead(kExitDistance) + kUp * 0.1f, site.yaw);
     fixtures.AddZone("GarageEntrances", "GarageEntrance", ahead(-8), site.yaw, {10, 5, 10});

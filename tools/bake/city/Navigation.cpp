@@ -17,6 +17,8 @@ constexpr int kMargin = 2; // Cells between the mesh and any wall.
 constexpr int kBorder = kMargin + 3;
 constexpr int kHeadroom = 12; // In cell heights, as is the next.
 constexpr int kClimb = 2;
+constexpr float kHeightSpacing = 6; // How closely slopes are sampled, and to what error.
+constexpr float kHeightError = 0.25f;
 constexpr float kLevelNormal = 0.92f;
 constexpr float kRoadInset = 3.5f; // Keeps routes that cut a corner off the kerb.
 
@@ -51,6 +53,7 @@ std::string BuildTile(const std::vector<Face>& faces, const Bounds& world, glm::
     const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     const Owned<rcPolyMesh> mesh(rcAllocPolyMesh(), rcFreePolyMesh);
+    const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
 
     bool built =
         rcCreateHeightfield(&context, *field, kSize, kSize, &min.x, &max.x, kCell, kCellHeight);
@@ -63,7 +66,8 @@ std::string BuildTile(const std::vector<Face>& faces, const Bounds& world, glm::
             rcBuildDistanceField(&context, *open) &&
             rcBuildRegions(&context, *open, kBorder, 16, 400) &&
             rcBuildContours(&context, *open, 1.2f, 0, *contours) &&
-            rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh);
+            rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh) &&
+            rcBuildPolyMeshDetail(&context, *mesh, *open, kHeightSpacing, kHeightError, *heights);
     if (!built)
         throw ContentError("city/plan.json: the navigation mesh could not be built");
     std::fill_n(mesh->flags, mesh->npolys, 1);
@@ -75,6 +79,11 @@ std::string BuildTile(const std::vector<Face>& faces, const Bounds& world, glm::
                                  .polyAreas = mesh->areas,
                                  .polyCount = mesh->npolys,
                                  .nvp = mesh->nvp,
+                                 .detailMeshes = heights->meshes,
+                                 .detailVerts = heights->verts,
+                                 .detailVertsCount = heights->nverts,
+                                 .detailTris = heights->tris,
+                                 .detailTriCount = heights->ntris,
                                  .tileX = tile.x,
                                  .tileY = tile.y,
                                  .walkableHeight = kHeadroom * kCellHeight,

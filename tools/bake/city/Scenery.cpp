@@ -32,9 +32,9 @@ void LayPath(City& city, const Content& path) {
 
 /// A line or a circle, painted on whatever lies there.
 void PaintGround(City& city, const Content& paint) {
-    constexpr float kAbovePatches = 0.04f;
+
     for (Vec2 spot : SpotsOf(paint)) {
-        const Vec3 start = city.OnFloor(spot) + kUp * kAbovePatches;
+        const Vec3 start = city.OnFloor(spot) + kUp * kPatchLift;
         const Polyline line(
             paint.Has("circle")
                 ? Ring(Moved(Ellipse(Vec2(paint["circle"].Float()), 28), spot), start.y)

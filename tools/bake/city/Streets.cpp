@@ -78,6 +78,24 @@ void PaintArrow(City& city, const Polyline& lane) {
         city.AddMarking(tip - ahead * 1.8f + glm::cross(ahead, kUp) * side, tip, 0.28f, white);
 }
 
+/// A manhole cover or a patch of newer asphalt here and there, by which speed can be felt.
+void PaintWear(City& city, const Polyline& lane) {
+    const Color asphalt = city.Colour("asphalt");
+    for (float at = city.random.Range(8.0f, 50.0f); at < lane.Length() - 12;
+         at += city.random.Range(35.0f, 80.0f)) {
+        const Vec3 spot = lane.PointAt(at);
+        if (city.random.Chance(0.5f)) {
+            const Vec2 insideTheEdge(0.5f);
+            city.markings.Append(Polygon(Ellipse(Vec2(1.3f), 8), Shade(asphalt, 0.7f))
+                                     .SetUv(insideTheEdge)
+                                     .Move(spot));
+        } else {
+            const Vec3 end = lane.PointAt(at + city.random.Range(3.0f, 7.0f));
+            city.AddMarking(spot, end, city.random.Range(1.6f, 2.6f), Shade(asphalt, 0.85f));
+        }
+    }
+}
+
 void PaintWay(City& city, const StreetLayout& layout, Way way) {
     const StreetLayout::Road& road = layout.Roads()[way.road];
     const Polyline path = layout.Path(way);
@@ -92,6 +110,8 @@ void PaintWay(City& city, const StreetLayout& layout, Way way) {
     for (size_t i = 0; i + 1 < lanes.size(); ++i)
         PaintDashes(city, lined.Offset((lanes[i].Float() + lanes[i + 1].Float()) / 2),
                     city.Colour("whiteLine"));
+    if (!road.isBridge)
+        PaintWear(city, path.Offset(lanes.at(0).Float()));
     if (fast) {
         PaintLine(city, path.Offset(road.width / 2 - 0.8f), city.Colour("whiteLine"));
         return;

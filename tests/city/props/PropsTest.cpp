@@ -1,0 +1,82 @@
+#include "city/props/GroupActiveRigid.h"
+#include "city/props/NavmeshPathDraw.h"
+#include "city/props/TriggerActiveRigid.h"
+#include "platform/graphics/LineRenderer.h"
+#include "platform/physics/Collider.h"
+#include "scenes/city/IslandTest.h"
+
+namespace {
+
+class PropsTest : public IslandTest {
+protected:
+    /// Along the pavement, `aside` metres towards the road from the lamp.
+    void DrivePastLamp(float aside, float kmh) {
+        const Vec3 along = lamp.transform().Right();
+        Drive(stood - along * 7.0f + lamp.transform().Forward() * aside, along, kmh);
+    }
+
+    GameObject& lamp = Named("lamp");
+    const Vec3 stood = lamp.transform().Position();
+    Ref<TriggerActiveRigid> trigger = lamp.GetComponentInChildren<TriggerActiveRigid>();
+    GameObject& debris = *trigger->interactiveGameOjects.at(0);
+};
+
+TEST_F(PropsTest, APassedPropIsStaticAgain) {
+    EXPECT_EQ(lamp.tag, "Obstacle");
+    EXPECT_FALSE(lamp.GetComponent<RigidBody>());
+    DrivePastLamp(2.4f, 50);
+    RunSeconds(0.5);
+    EXPECT_FALSE(lamp.Get<RigidBody>().IsKinematic());
+
+    RunSeconds(1);
+    EXPECT_TRUE(lamp.Get<RigidBody>().IsKinematic());
+    EXPECT_FALSE(lamp.Get<Collider>().IsEnabled());
+    EXPECT_TRUE(trigger->activeCollider->IsEnabled());
+    EXPECT_FALSE(debris.IsActiveSelf());
+    EXPECT_LT(glm::distance(lamp.transform().Position(), stood), 0.01f);
+}
+
+TEST_F(PropsTest, AHitPropFallsLeavesDebrisAndStaysLooseEvenAtTopSpeed) {
+    DrivePastLamp(0, 320);
+    RunSeconds(1);
+    EXPECT_FALSE(trigger);
+    EXPECT_GT(glm::distance(lamp.transform().Position(), stood), 2);
+    EXPECT_TRUE(debris.IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(debris.transform().Position(), stood), 0.01f);
+
+    Named("Props").Get<GroupActiveRigid>().ResetRigids();
+    EXPECT_FALSE(lamp.Get<RigidBody>().IsKinematic());
+}
+
+TEST_F(PropsTest, AGroupWakesAndResetsItsProps) {
+    auto& group = Named("Props").Get<GroupActiveRigid>();
+    group.ActiveRigids();
+    EXPECT_EQ(lamp.Get<RigidBody>().Mass(), trigger->mass);
+    group.ResetRigids();
+    EXPECT_FALSE(lamp.GetComponent<RigidBody>());
+    EXPECT_TRUE(trigger->activeCollider->IsEnabled());
+}
+
+TEST_F(PropsTest, TheRouteLineFollowsItsObjectUntilStopped) {
+    auto& line = Spawn<LineRenderer>();
+    auto& route = line.gameObject().AddComponent<NavmeshPathDraw>();
+    route.destination = Named("Treasure_26").transform();
+    ASSERT_GT(route.destination->Position().y, 10) << "should be the one on the bridge";
+    route.Draw();
+    ASSERT_FALSE(line.points.empty());
+    EXPECT_LT(glm::distance(line.points.back(), route.destination->Position()), 1);
+
+    line.transform().SetPosition({0, 1, 50});
+    RunFrames(3);
+    EXPECT_NEAR(line.points.front().z, 0, 0.1);
+    RunFrames(5);
+    EXPECT_NEAR(line.points.front().z, 50, 0.1);
+
+    route.Stop();
+    RunSeconds(0.3);
+    EXPECT_TRUE(line.points.empty());
+    route.Draw();
+    EXPECT_FALSE(line.points.empty());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Resources.h"
+#include "platform/traffic/RoadNetwork.h"
+#include "scenes/city/IslandTest.h"
+
+namespace {
+
+bool IsClear(Vec3 from, Vec3 to) {
+    return !Physics::Raycast(from, glm::normalize(to - from), glm::distance(from, to));
+}
+
+TEST_F(IslandTest, EverySpotOnTheGroundCanBeDrivenTo) {
+    EXPECT_EQ(island.treasures.size(), 41u);
+    EXPECT_EQ(island.missionSpots.size(), 4u);
+    std::vector<Ref<Transform>> spots{Named("GarageEntrance_02").transform()};
+    for (const auto* group : {&island.garageExits, &island.missionSpots, &island.nitroSpots,
+                              &island.repairSpots, &island.letterSpots})
+        spots.insert(spots.end(), group->begin(), group->end());
+    for (const auto& [spot, needsJump] : island.treasures) {
+        if (!needsJump)
+            spots.push_back(spot);
+    }
+
+    const auto navMesh = Resources::Load<NavMesh>("city/city");
+    for (const Ref<Transform>& spot : spots) {
+        SCOPED_TRACE(spot->gameObject().name);
+        const auto path =
+            navMesh->CalculatePath(island.garageExits[0]->Position(), spot->Position());
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_LT(glm::distance(path.corners.back(), spot->Position()), 1.2f);
+        for (size_t i = 0; i + 1 < path.corners.size(); ++i)
+            EXPECT_TRUE(IsClear(path.corners[i] + kUp, path.corners[i + 1] + kUp)) << i;
+    }
+}
+
+TEST_F(IslandTest, EveryLaneLiesOnClearRoadAndLeadsOn) {
+    for (const RoadNetwork::Lane& lane : Resources::Load<RoadNetwork>("city/roads")->Lanes()) {
+        const std::vector<Vec3>& points = lane.path.Points();
+        SCOPED_TRACE(fmt::format("from {:.0f}, {:.0f}", points[0].x, points[0].z));
+        EXPECT_FALSE(lane.next.empty());
+        for (size_t i = 0; i + 1 < points.size(); i += 2) {
+            const Vec3 between = glm::mix(points[i], points[i + 1], 0.37f);
+            const auto road = Physics::Raycast(between + kUp * 4.0f, -kUp);
+            ASSERT_TRUE(road);
+            EXPECT_NEAR(road->point.y, between.y, 0.05);
+            EXPECT_TRUE(IsClear(points[i] + kUp, points[i + 1] + kUp));
+        }
+    }
+}
+
+TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
+    Named("DockZones").SetActive(false);
+    for (const auto& [spot, needsJump] : island.treasures) {
+        if (!needsJump)
+            continue;
+        SCOPED_TRACE(spot->gameObject().name);
+        const Vec3 runUp = spot->Position() - spot->Forward() * 45.0f;
+        const auto ground = Physics::Raycast(runUp, -kUp);
+        ASSERT_TRUE(ground);
+        Drive(ground->point, spot->Forward(), 105);
+        float closest = 99;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            RunFrames();
+            closest =
+                std::min(closest, glm::distance(car->transform().Position(), spot->Position()));
+        }
+        EXPECT_LT(closest, 1.5f);
+        EXPECT_GT(glm::dot(car->rigidBody().Velocity(), spot->Forward()), 15);
+        EXPECT_GT(car->transform().Up().y, 0.8f);
+    }
+}
+
+} // namespace
