@@ -13,6 +13,8 @@ public:
 
     /// Draws the world and the UI as they are now. `window.Present()` shows them.
     void Draw();
+    /// Waits until the drawing is really done, so that it can be timed.
+    void Finish();
 
     Window window;
     Renderer renderer;

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is unloaded, what its globals point to looks leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace host {
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/TempDir.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
 
 /// An empty engine on simulated time. The test fails if the frame loop caught an exception.
 class EngineTest : public testing::Test {

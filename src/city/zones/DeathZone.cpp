@@ -1,6 +1,7 @@
 #include "city/zones/DeathZone.h"
 
 #include "Base/state/GameStateManager.h"
+#include "city/sound/SoundControl.h"
 #include "city/Player.h"
 #include "platform/physics/Collision.h"
 #include "screens/results/UILose.h"
@@ -8,6 +9,7 @@
 #include "screens/root/UILoading.h"
 
 void DeathZone::Impact() {
+    SoundControl::PlayEffect("Sounds/Splash");
     if (!UIInstance::IsFreeCity()) {
         UIInstance::Instance->uiLose->Init(LoseReason::DeadZone);
         return;

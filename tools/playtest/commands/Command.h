@@ -27,5 +27,6 @@ Commands SetUpCommands();
 Commands CaptureCommands();
 Commands StateCommands();
 Commands MonkeyCommands();
+Commands BenchCommands();
 
 } // namespace playtest

@@ -1,6 +1,7 @@
 #include "playtest/runner/Game.h"
 
 #include "host/AudioOutput.h"
+#include "platform/ui/UISystem.h"
 #include "host/Display.h"
 #include "host/EventPump.h"
 #include "host/GameRun.h"
@@ -17,6 +18,8 @@ namespace playtest {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / Game::kFramesPerSecond;
+/// Sprites are loaded when they are first painted, so a missing one would otherwise go unnoticed.
+constexpr int kFramesBetweenPaints = 15;
 
 } // namespace
 
@@ -71,6 +74,8 @@ void Game::RunFrames(long count) {
         if (engine().IsQuitRequested())
             throw Failure("the game was asked to quit");
         engine().Frame(kFrameSeconds);
+        if (Time::FrameCount() % kFramesBetweenPaints == 0)
+            Service<UISystem>().Paint();
         ThrowIfBroken();
 
         if (m_audio) {

@@ -66,6 +66,9 @@ public:
     void StartRecording(std::filesystem::path file);
     void StopRecording();
 
+    /// Throws when the run has failed or the engine has caught an exception.
+    void ThrowIfBroken() const;
+
     /// Ends the run as closing the window does, unless it has ended already.
     void Quit();
     /// Quits, lets `seconds` pass on the calendar, and starts again on the same data folder.
@@ -73,7 +76,6 @@ public:
 
 private:
     void Launch();
-    void ThrowIfBroken() const;
 
     Options m_options;
     RandomStream m_random;

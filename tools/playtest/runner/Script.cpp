@@ -14,7 +14,7 @@ const Commands& AllCommands() {
         Commands commands;
         for (const Commands& topic :
              {TimeCommands(), ScreenCommands(), JourneyCommands(), DrivingCommands(),
-              SetUpCommands(), CaptureCommands(), StateCommands(), MonkeyCommands()})
+              SetUpCommands(), CaptureCommands(), StateCommands(), MonkeyCommands(), BenchCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();
@@ -33,6 +33,7 @@ void RunLine(Game& game, const std::string& line) {
     if (name != "pref")
         game.Boot();
     command->run(game, arguments);
+    game.ThrowIfBroken();
     if (arguments.Left() > 0)
         throw Failure(fmt::format("too many words for `{} {}`", name, command->parameters));
 }
