@@ -1,8 +1,8 @@
 #include "city/zones/DeathZone.h"
 
 #include "Base/state/GameStateManager.h"
-#include "city/sound/SoundControl.h"
 #include "city/Player.h"
+#include "city/sound/SoundControl.h"
 #include "platform/physics/Collision.h"
 #include "screens/results/UILose.h"
 #include "screens/root/UIInstance.h"

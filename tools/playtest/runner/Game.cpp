@@ -1,7 +1,6 @@
 #include "playtest/runner/Game.h"
 
 #include "host/AudioOutput.h"
-#include "platform/ui/UISystem.h"
 #include "host/Display.h"
 #include "host/EventPump.h"
 #include "host/GameRun.h"
@@ -9,6 +8,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/UISystem.h"
 #include "scenes/Game.h"
 
 #include <cmath>
