@@ -3,6 +3,7 @@
 #include "Base/ui/UIAnimManager.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/daily/DailyScreens.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
 #include "screens/root/EventSystemManager.h"
@@ -38,6 +39,7 @@ void CreateUiRoot() {
     screens.uiCam->overlay = true;
 
     // Back to front.
+    AddDailyScreens(canvas, screens);
     screens.layerBlack = ui::Solid(canvas, kClear).Named("Black").Inactive();
     screens.uiLoading = AddLoadingPanel(canvas);
 }

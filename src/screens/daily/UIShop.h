@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
