@@ -24,7 +24,7 @@ void FlyToCounter(ui::Node screen, const std::string& art, ui::Node counter,
     UIParticles& burst = ui::Burst(screen, art).Get<UIParticles>();
     burst.attractor = counter[art];
     changed.Add(burst, [&burst](int before, int after) {
-        if (after > before && burst.gameObject().ActiveInHierarchy())
+        if (after > before && burst.gameObject().IsActiveInHierarchy())
             burst.Play();
     });
     screen.Get<UIAnim>().onHideCompleted.Add(burst, &UIParticles::Clear);
