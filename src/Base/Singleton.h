@@ -6,7 +6,7 @@
 /// kept across scene loads; a later one removes its own object and gets false.
 template <class T>
 bool KeepFirstInstance(Ref<T>& instance, T& manager) {
-    if (instance) {
+    if (instance && &*instance != &manager) {
         Destroy(manager.gameObject());
         return false;
     }

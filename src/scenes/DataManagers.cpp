@@ -43,7 +43,11 @@ void CreateDataManagers() {
     GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
     SetUpFrameworkData(GameObject::Create("DataManager").AddComponent<DataManager>());
     GameObject::Create("UserDataManager").AddComponent<UserDataManager>();
-    ReadDesignData(GameObject::Create("GameDataManager").AddComponent<GameDataManager>());
+    auto& design = GameObject::Create("GameDataManager").AddComponent<GameDataManager>();
+    ReadDesignData(design);
+    // Ahead of its `Awake`, since the screens of the same scene are laid out from its tables.
+    if (!GameDataManager::Instance)
+        GameDataManager::Instance = design;
 }
 
 } // namespace scenes

@@ -1,12 +1,12 @@
 #include "scenes/daily/DailyScreens.h"
 
-#include "data/progress/UserDataManager.h"
 #include "platform/core/Content.h"
 #include "platform/ui/UIParticles.h"
 #include "scenes/daily/Prize.h"
 #include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
+#include "screens/daily/CurrencyFlight.h"
 #include "screens/daily/UIDailyHunt.h"
 #include "screens/daily/UIDailyReward.h"
 #include "screens/daily/UIShop.h"
@@ -19,15 +19,10 @@ constexpr size_t kFirstWeekDays = 7;
 constexpr size_t kLaterCycleDays = 5;
 constexpr float kTitleBarHeight = 132;
 
-void FlyToCounter(ui::Node screen, const std::string& art, ui::Node counter,
-                  Event<int, int>& changed) {
+UIParticles& FlightTo(ui::Node counter, ui::Node screen, const std::string& art) {
     UIParticles& burst = ui::Burst(screen, art).Get<UIParticles>();
     burst.attractor = counter[art];
-    changed.Add(burst, [&burst](int before, int after) {
-        if (after > before && burst.gameObject().IsActiveInHierarchy())
-            burst.Play();
-    });
-    screen.Get<UIAnim>().onHideCompleted.Add(burst, &UIParticles::Clear);
+    return burst;
 }
 
 } // namespace
@@ -55,9 +50,9 @@ DailyFrame BuildDailyFrame(ui::Node canvas, const std::string& name, const std::
     ui::Label(area, title, ui::kTitle).At(ui::kTopLeft, 200, -36);
 
     const ui::Node counters = CurrencyBar(area, false);
-    UserDataManager& user = *UserDataManager::Instance;
-    FlyToCounter(root, "coin", counters["Coins"], user.OnCoinChanged);
-    FlyToCounter(root, "gem", counters["Gems"], user.OnGemChanged);
+    auto& flight = root.Add<CurrencyFlight>();
+    flight.coins = FlightTo(counters["Coins"], root, "coin");
+    flight.gems = FlightTo(counters["Gems"], root, "gem");
     return {root, back, body};
 }
 

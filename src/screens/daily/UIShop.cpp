@@ -1,9 +1,6 @@
 #include "screens/daily/UIShop.h"
 
-#include "Base/ui/UIAnim.h"
 #include "data/PlayerPreb.h"
-#include "platform/scene/Time.h"
-#include "screens/common/Panel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITweens.h"
@@ -33,12 +30,6 @@ void UIShop::OnEnable() {
     if (StepsTaken() > 0)
         CheckTime();
     Process();
-}
-
-void UIShop::LateUpdate() {
-    // The end of a video starts time again, which would let the city run on behind the track.
-    if (PanelOf(*this).status() == UIAnimStatus::IsShow && !Overlay::IsInGarage())
-        Time::SetScale(0);
 }
 
 void UIShop::OnDisable() {

@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:
