@@ -17,7 +17,11 @@ constexpr float kGoalWidth = 1180;
 
 /// Add it last, over everything in the row.
 ui::Node Flash(ui::Node row) {
-    return ui::Plate(row, 0, 0).Named("Flash").Fill(2).Tint(WithAlpha(Rgb(0xfff6c8), 0));
+    const ui::Node flash = ui::Plate(row, 0, 0).Named("Flash").Fill(2).Tint(WithAlpha(kWhite, 0));
+    Image& image = flash.Get<Image>();
+    image.topTint = WithAlpha(kWhite, 0.7f);
+    image.bottomTint = WithAlpha(ui::kGold, 0.5f);
+    return flash;
 }
 
 ChildGoal& AddGoalRow(ui::Node rows, size_t index) {
@@ -63,7 +67,7 @@ void AddBigGift(ui::Node tab, UIDailyGoals& goals) {
     ui::Label(card, "BIG GIFT", ui::kTitle).Tint(ui::kGold).At(ui::kTop, 0, -24);
     ui::Picture(card, car.itemAvatar).Size(480, 270).At(ui::kCenter, 0, 70);
     ui::Sparkles(card, 220).At(ui::kCenter, 0, 70).Get<UIParticles>().playOnEnable = true;
-    ui::Label(card, car.name, ui::kHeading).Size(460, 60).At(ui::kBottom, 0, 196);
+    ui::Label(card, car.name, ui::kHeading).Size(440, 60).At(ui::kBottom, 0, 196);
 
     const ui::Node progress = ui::Plate(card, 452, 152).At(ui::kBottom, 0, 32);
     ui::Label(progress, fmt::format("COMPLETE {} COMBOS", UIDailyGoals::kCombosForBigGift),

@@ -43,9 +43,11 @@ ChildShop& AddStep(ui::Node panel, const UIShop& track, int id, const Prize& pri
                               .FontSize(36)
                               .OnClick(step, &ChildShop::Click);
     step.btn = take;
-    step.cover = CardShade(card).Tint(WithAlpha(ui::kInk, 0.3f));
+    step.cover = CardShade(card).Tint(WithAlpha(ui::kInk, 0.14f));
     ui::Picture(ui::Node(*step.cover), "lock").Size(72).CenterAt(ui::kTopRight, -22, -18);
-    step.tick = TakenCover(card);
+    const ui::Node taken = TakenCover(card);
+    taken["tick"].CenterAt(ui::kTop, 0, -106);
+    step.tick = taken;
     step.partical = ui::Sparkles(art, 150);
     return step;
 }
