@@ -48,7 +48,7 @@ void City::AddGround(Mesh mesh, Surface surface, float metresPerTile) {
 
 void City::AddPatch(Mesh mesh, Surface surface) {
     mesh.Move(kUp * kPatchLift).ProjectUv(MetresPerTile(surface));
-    ground[surface].Append(mesh);
+    patches[surface].Append(mesh);
 }
 
 void City::AddMarking(Vec3 from, Vec3 to, float width, Color color) {
@@ -56,7 +56,13 @@ void City::AddMarking(Vec3 from, Vec3 to, float width, Color color) {
 }
 
 void City::AddMarking(const Polyline& line, float width, Color color) {
-    markings.Append(Ribbon(line, width, color));
+    Mesh paint = Ribbon(line, width, color);
+    // The renderer softens paint towards the edges of its UV square, which would show each joint.
+    if (line.Points().size() > 2) {
+        for (Vertex& vertex : paint.vertices)
+            vertex.uv.y = 0.5f;
+    }
+    markings.Append(paint);
 }
 
 void City::Place(const Structure& structure, Vec3 position, float yaw, float scale) {

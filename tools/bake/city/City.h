@@ -35,7 +35,8 @@ public:
 
     std::vector<Structure> structures; ///< In world space.
     std::map<Surface, Mesh> ground;
-    Mesh floor; ///< The part of the ground that cars drive on.
+    std::map<Surface, Mesh> patches;
+    Mesh floor; ///< All of `ground` in one.
     Mesh markings;
     Mesh water;
     Mesh horizon;
@@ -45,7 +46,7 @@ public:
     Color Colour(const std::string& name) const { return plan["colours"][name].AsColor(); }
 
     void AddGround(Mesh mesh, Surface surface, float metresPerTile = 0);
-    /// A path or forecourt: ground that lies just above the floor and is not felt by wheels.
+    /// A path or forecourt: ground that is laid just above the floor.
     void AddPatch(Mesh mesh, Surface surface);
     /// A painted line.
     void AddMarking(const Polyline& line, float width, Color color);

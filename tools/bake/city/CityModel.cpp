@@ -67,6 +67,13 @@ private:
                         material);
     }
 
+    void AddInChunks(const std::string& stem, const Mesh& whole, int material,
+                     const Content& budget) {
+        for (const auto& [cell, mesh] : Split(whole, budget["chunk"].AsVec2()))
+            AddUnshadowed(NameOf(stem, cell), mesh, material,
+                          {{"drawDistance", budget["distance"].Float()}});
+    }
+
     void AddGround() {
         const std::map<Surface, std::pair<std::string, Picture>> surfaces{
             {Surface::Grain, {"Ground", GrainTexture()}},
@@ -75,15 +82,13 @@ private:
         for (const auto& [surface, look] : surfaces) {
             const int material = m_model.AddMaterial(
                 {.name = look.first, .texture = m_model.AddTexture(look.second)});
-            for (const auto& [cell, mesh] :
-                 Split(m_city.ground.at(surface), m_budget["groundChunk"].AsVec2()))
-                AddUnshadowed(NameOf(look.first, cell), mesh, material,
-                              {{"drawDistance", m_budget["groundDistance"].Float()}});
+            AddInChunks(look.first, m_city.ground.at(surface), material, m_budget["ground"]);
+            if (m_city.patches.contains(surface))
+                AddInChunks(look.first + "Patches", m_city.patches.at(surface), material,
+                            m_budget["patches"]);
         }
         const int paint = m_model.AddMaterial({.name = "marking", .extras = {{"marking", true}}});
-        for (const auto& [cell, mesh] : Split(m_city.markings, m_budget["markingChunk"].AsVec2()))
-            AddUnshadowed(NameOf("Markings", cell), mesh, paint,
-                          {{"drawDistance", m_budget["markingDistance"].Float()}});
+        AddInChunks("Markings", m_city.markings, paint, m_budget["markings"]);
         AddUnshadowed("Sea", m_city.water,
                       m_model.AddMaterial({.name = "water", .extras = {{"water", true}}}));
         AddUnshadowed("Horizon", m_city.horizon, m_plain);
@@ -122,12 +127,15 @@ private:
     }
 
     void AddColliders() {
+        Mesh floor = m_city.floor;
+        for (const auto& [surface, patches] : m_city.patches)
+            floor.Append(patches);
         Mesh walls;
         for (const Structure& structure : m_city.structures)
             walls.Append(structure.solid);
         const Extras collider{{"collider", std::string("mesh")}, {"hidden", true}};
         m_model.AddNode({.name = "Floor", .parent = Group("Colliders"), .extras = collider},
-                        Bare(m_city.floor), m_plain);
+                        Bare(floor), m_plain);
         m_model.AddNode({.name = "Walls", .parent = Group("Colliders"), .extras = collider},
                         Bare(walls), m_plain);
     }

@@ -63,8 +63,8 @@ Picture SlabsTexture() {
 
 Picture ChevronTexture() {
     return Picture::FromSvg(R"(<svg width="128" height="64">
-        <rect width="128" height="64" fill="#1b2440"/>
-        <path d="M14 36 64 2 114 36V62L64 28 14 62Z" fill="#7dff4a"/>
+        <rect width="128" height="64" fill="#0fae5e"/>
+        <path d="M14 36 64 2 114 36V62L64 28 14 62Z" fill="#f6ff6a"/>
         <path d="M0 0H6V64H0ZM122 0H128V64H122Z" fill="#ffffff"/></svg>)");
 }
 

@@ -8,6 +8,7 @@ namespace {
 const Color kBark = Rgb(0x8a6244);
 const Color kPalmBark = Rgb(0xb8946a);
 constexpr float kTrunkRadius = 0.34f;
+constexpr float kRootDepth = 0.3f; // So that no trunk floats where the ground dips.
 constexpr float kElbowRoom = 4.5f;
 
 /// Foliage is paler on top and deeper below. Light comes through leaves, so its normals lean
@@ -18,7 +19,7 @@ Mesh Foliage(Mesh mesh, Color leaf) {
     for (Vertex& vertex : mesh.vertices) {
         vertex.color = glm::mix(Shade(leaf, 0.86f), top,
                                 InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y));
-        vertex.normal = glm::normalize(vertex.normal + kUp * 0.7f);
+        vertex.normal = NormalizeOr(vertex.normal + kUp * 0.75f, kUp);
     }
     return Plain(mesh);
 }
@@ -46,7 +47,7 @@ Mesh Clump(Vec3 radii, int sides, RandomStream& random) {
 }
 
 Mesh Spike(float radius, float height, int sides, Color color) {
-    return Plain(Lathe({{radius, 0}, {0, height}}, sides, color, 0));
+    return Plain(Lathe({{radius, -kRootDepth}, {0, height}}, sides, color, 0));
 }
 
 Structure Broadleaf(float height, Color leaf, RandomStream& random) {
@@ -87,12 +88,12 @@ Mesh Frond(float length, Color leaf) {
     const Vec3 edge(length * 0.17f, length * 0.12f, length * 0.52f);
     const Vec3 tip(0, -length * 0.2f, length);
     Mesh half;
-    half.Triangle(Vec3(), spine, edge, leaf).Triangle(spine, tip, edge, Shade(leaf, 1.1f));
+    half.Triangle(Vec3(), spine, edge).Triangle(spine, tip, edge);
     Mesh frond;
     frond.AppendPair(half);
     const Vec3 otherEdge(-edge.x, edge.y, edge.z);
-    frond.Quad(Vec3(), edge, tip, otherEdge, leaf);
-    return Plain(frond);
+    frond.Quad(Vec3(), edge, tip, otherEdge);
+    return Foliage(frond, leaf);
 }
 
 Structure Palm(float height, Color leaf, RandomStream& random) {
@@ -100,7 +101,8 @@ Structure Palm(float height, Color leaf, RandomStream& random) {
     std::vector<std::vector<Vec3>> sections;
     for (float t : {0.0f, 0.5f, 1.0f}) {
         const Outline girth = Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4);
-        sections.push_back(Ring(Moved(girth, {top.x * t * t, 0}), height * t));
+        sections.push_back(
+            Ring(Moved(girth, {top.x * t * t, 0}), glm::mix(-kRootDepth, height, t)));
     }
     Structure tree;
     tree.detail = Plain(Loft(sections, kPalmBark, {.closed = false, .creaseAngle = 100}));

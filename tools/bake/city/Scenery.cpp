@@ -47,9 +47,11 @@ void PlaceModel(City& city, const Content& entry) {
     const std::string name = entry["model"].String();
     const float yaw = entry["yaw"].Or(0.0f);
     const float scale = entry["scale"].Or(1.0f);
+    const std::vector<Content> colours =
+        entry.Has("colours") ? entry["colours"].Items() : std::vector<Content>();
+    size_t count = 0;
     for (Vec2 spot : SpotsOf(entry)) {
-        const Color tint =
-            entry.Has("colours") ? Pick(entry["colours"], city.random).AsColor() : kWhite;
+        const Color tint = colours.empty() ? kWhite : colours[count++ % colours.size()].AsColor();
         const Vec3 position =
             entry["afloat"].Or(false) ? Lift(spot, kSeaLevel) : city.OnFloor(spot);
         city.Place(city.kit.Build(name, tint), position, yaw, scale);
