@@ -1,0 +1,31 @@
+#include "screens/garage/SmokePreview.h"
+
+#include "data/design/GameDataManager.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WheelCollider.h"
+#include "screens/garage/GaraManager.h"
+#include "screens/root/UIInstance.h"
+
+namespace {
+
+constexpr size_t kRearLeft = 2;
+
+} // namespace
+
+void SmokePreview::OnEnable() {
+    UIInstance::Instance->onItemChanged.Add(this, &SmokePreview::OnItemChanged);
+}
+
+void SmokePreview::OnItemChanged(const BaseItemData& item) {
+    if (item.itemType != ItemType::Smoke) {
+        smoke->Stop();
+        return;
+    }
+    const WheelCollider& wheel =
+        *GaraManager::Instance->car->Get<VehicleController>().wheels.at(kRearLeft);
+    smoke->transform().SetPosition(wheel.transform().Position() -
+                                   Vec3(0, wheel.radius / 2, wheel.radius * 2));
+    smoke->tint = GameDataManager::Instance->garaCustomData.AvatarTint(item);
+    smoke->Play();
+}

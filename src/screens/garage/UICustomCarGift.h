@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "platform/scene/Template.h"
+
+class Text;
+struct BaseItemData;
+
+/// The gift picker: one free part of each kind for the car in use, and then out into the city.
+class UICustomCarGift : public Component {
+public:
+    Template childOption;
+    Ref<Transform> content;
+    Ref<GameObject> btnApply;
+    Ref<GameObject> btnPlay;
+    Ref<GameObject> mess;
+    Ref<Text> txtMess;
+    const BaseItemData* currentItemData = nullptr;
+    int number = 0; ///< Picks applied since it was opened.
+
+    /// Each car gets the gift once: until it has been given a tyre, which is the first pick.
+    static bool IsOnOffer(int carId);
+
+    void Init(ItemType category);
+    void OnItemChanged(const BaseItemData& part);
+    void Click_Apply();
+    void Click_Play();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
