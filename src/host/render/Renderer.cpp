@@ -48,13 +48,17 @@ struct Renderer::Pipeline {
 void Renderer::Pipeline::DrawWorld(const Frame& frame, GLuint framebuffer, int width, int height) {
     UpdateShadows(frame);
     const int samples = frame.quality.samples;
-    const bool direct = frame.post == PostEffects{} && !frame.quality.smoothEdges && samples == 0;
-    if (!direct && !(offscreen && offscreen->Matches(width, height, samples)))
-        offscreen.emplace(width, height, samples);
+    const bool effects = frame.post != PostEffects{};
+    const bool direct = !effects && !frame.quality.smoothEdges && samples == 0;
+    const float resolution = effects ? frame.quality.effectResolution : 1;
+    const glm::ivec2 size = glm::max(glm::round(Vec2(width, height) * resolution), 1.0f);
+    if (!direct && !(offscreen && offscreen->Matches(size.x, size.y, samples)))
+        offscreen.emplace(size.x, size.y, samples);
 
     glBindFramebuffer(GL_FRAMEBUFFER, direct ? framebuffer : offscreen->Framebuffer());
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, size.x, size.y);
     scene.Draw(gpu, frame, shadows ? shadows->Size() : 0);
+    glViewport(0, 0, width, height);
     if (!direct)
         PostProcess(frame, offscreen->Resolve(), framebuffer);
 }

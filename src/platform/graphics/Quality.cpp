@@ -24,6 +24,7 @@ QualitySettings ReadSettings() {
         .softShadows = entry["softShadows"].Or(false),
         .fineReflections = entry["fineReflections"].Or(false),
         .smoothEdges = entry["smoothEdges"].Or(false),
+        .effectResolution = entry["effectResolution"].Or(1.0f),
         .samples = entry["samples"].Or(0),
     };
 }

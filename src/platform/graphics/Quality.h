@@ -9,6 +9,8 @@ struct QualitySettings {
     bool softShadows = false;     ///< Four samples in place of one.
     bool fineReflections = false; ///< Per pixel on buildings too, not only on cars.
     bool smoothEdges = false;     ///< A filter over the finished picture.
+    /// Of the world's width and height while an effect is on, which pays for the extra pass.
+    float effectResolution = 1;
     int samples = 0;              ///< Multisampling; 0 for none.
 };
 

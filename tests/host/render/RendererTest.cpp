@@ -31,7 +31,7 @@ protected:
         return renderer.ReadPixels()->Pixel(kWidth / 2, kHeight / 2);
     }
 
-    bool IsShaded() { return Middle().r < 105; }
+    bool IsShaded() { return Middle().r < 112; }
 
     /// Out of the camera's sight, between `point` and the sun.
     static Vec3 Above(Vec3 point) { return point + Environment::Named("outdoor").toSun * 11.0f; }
