@@ -1,5 +1,6 @@
 #include "host/render/Gpu.h"
 
+#include "host/render/FaceOrder.h"
 #include "platform/graphics/Texture.h"
 
 namespace host {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr int kTrianglesPerFlush = 4000;
+constexpr float kFaceOrderRange = 15; ///< Metres that the eye may move before an order is stale.
 
 void UploadWhole(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
@@ -51,12 +53,13 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
     glActiveTexture(GL_TEXTURE0 + kMainUnit);
 }
 
-void Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
+Gpu::MeshCopy& Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
     MeshCopy& copy = m_meshes[mesh.get()];
     glBindVertexArray(copy.layout);
     const bool isNew = copy.source.expired();
     if (!isNew && copy.version == mesh->Version())
-        return;
+        return copy;
+    copy.orderedFor.reset();
     copy.source = mesh;
     copy.version = mesh->Version();
 
@@ -69,6 +72,16 @@ void Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
     for (GLuint row = 0; row < 3; ++row)
         glVertexAttribDivisor(kFirstInstanceAttribute + row, 1);
+    return copy;
+}
+
+bool Gpu::OrderFaces(const std::shared_ptr<const Mesh>& mesh, Vec3 eye) {
+    MeshCopy& copy = BindMesh(mesh);
+    if (copy.orderedFor && glm::distance(*copy.orderedFor, eye) < kFaceOrderRange)
+        return false;
+    copy.orderedFor = eye;
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, IndicesNearToFar(*mesh, eye), GL_DYNAMIC_DRAW);
+    return true;
 }
 
 void Gpu::SetInstances(std::span<const Instance> instances) {

@@ -4,6 +4,7 @@
 #include "host/render/ShaderLibrary.h"
 #include "platform/graphics/Mesh.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -26,6 +27,10 @@ public:
 
     /// Uploads what has changed first. Leaves `kMainUnit` the active unit.
     void Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit = kMainUnit);
+
+    /// Puts the faces of `mesh` in order for `eye`, in its own space, unless they were put in order
+    /// for a place near by. True when it did the work.
+    bool OrderFaces(const std::shared_ptr<const Mesh>& mesh, Vec3 eye);
 
     /// Replaces the list that `DrawMesh` picks its copies from.
     void SetInstances(std::span<const Instance> instances);
@@ -50,13 +55,14 @@ private:
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
+        std::optional<Vec3> orderedFor;
     };
 
     struct TextureCopy : Copy<Texture> {
         GlTexture pixels;
     };
 
-    void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    MeshCopy& BindMesh(const std::shared_ptr<const Mesh>& mesh);
 
     /// Counts work that has been queued, in triangles, and hands it over when there is enough.
     void Queued(int triangles);

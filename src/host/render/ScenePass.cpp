@@ -43,6 +43,20 @@ bool CanShareDraw(const DrawItem& a, const DrawItem& b) {
            IsMirrored(a) == IsMirrored(b);
 }
 
+/// Reorders at most one of the large meshes near by, which keeps the frame time even.
+void OrderFacesOfOneMesh(Gpu& gpu, const Frame& frame) {
+    constexpr float kLarge = 30;
+    constexpr float kNear = 180;
+    const auto& items = frame.opaque;
+    for (size_t i = 0; i < items.size() && items[i].distance < kNear; ++i) {
+        const DrawItem& item = items[i];
+        const bool isCopy = i > 0 && CanShareDraw(item, items[i - 1]);
+        if (!isCopy && glm::length(item.mesh->LocalBounds().Size()) > kLarge &&
+            gpu.OrderFaces(item.mesh, glm::inverse(item.world) * Vec4(frame.eye, 1)))
+            return;
+    }
+}
+
 bool ShowsDecal(const Material& material) {
     return material.useDecal && material.decalMap;
 }
@@ -109,6 +123,7 @@ void ScenePass::Draw(Gpu& gpu, const Frame& frame, int shadowMapSize) {
     glDepthMask(GL_TRUE);
     glPolygonOffset(-1, -4);
     glClear(GL_DEPTH_BUFFER_BIT);
+    OrderFacesOfOneMesh(gpu, frame);
     DrawItems(gpu, frame, frame.opaque, features);
 
     glDepthMask(GL_FALSE);
