@@ -80,7 +80,8 @@ bool Gpu::OrderFaces(const std::shared_ptr<const Mesh>& mesh, Vec3 eye) {
     if (copy.orderedFor && glm::distance(*copy.orderedFor, eye) < kFaceOrderRange)
         return false;
     copy.orderedFor = eye;
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, IndicesNearToFar(*mesh, eye), GL_DYNAMIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, IndicesNearToFar(*mesh, eye),
+               GL_DYNAMIC_DRAW);
     return true;
 }
 

@@ -11,7 +11,7 @@ struct QualitySettings {
     bool smoothEdges = false;     ///< A filter over the finished picture.
     /// Of the world's width and height while an effect is on, which pays for the extra pass.
     float effectResolution = 1;
-    int samples = 0;              ///< Multisampling; 0 for none.
+    int samples = 0; ///< Multisampling; 0 for none.
 };
 
 namespace Quality {
