@@ -52,6 +52,20 @@ TEST_F(ScriptTest, RelaunchKeepsTheSavesAndMovesTheCalendarOn) {
     EXPECT_NEAR(Calendar::Now().SecondsSince(start), 3600, 10);
 }
 
+TEST(PlaytestTest, TheSameSeedReplaysExactly) {
+    const LogCapture log;
+    const auto play = [] {
+        std::ostringstream printed;
+        std::istringstream script("enter-city\nhold throttle 4\nhold throttle+left 3\nstate");
+        playtest::Game game({.seed = 7, .output = &printed});
+        playtest::RunScript(game, script, "script");
+        printed << Random::Stream().Next();
+        game.Quit();
+        return printed.str();
+    };
+    EXPECT_EQ(play(), play());
+}
+
 TEST(PlaytestTest, AnExceptionCaughtByTheFrameLoopFailsTheRun) {
     const LogCapture log;
     playtest::Game game({});
