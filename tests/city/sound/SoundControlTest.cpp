@@ -6,35 +6,40 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UISystem.h"
-#include "scenes/DataManagers.h"
 #include "scenes/Sounds.h"
-#include "scenes/UiRoot.h"
 #include "screens/root/UIInstance.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
 class SoundControlTest : public EngineTest {
 protected:
     SoundControlTest() {
-        scenes::CreateDataManagers();
+        Spawn<GameStateManager>();
         scenes::CreateSoundControl();
     }
 
     static SoundControl& Sound() { return *SoundControl::Instance; }
     static const std::vector<Voice>& Voices() { return Service<AudioSystem>().Voices(); }
+};
 
+class MusicTest : public GameTest {
+protected:
     static std::string MusicAfterChange() {
-        Sound().ChangeMusic();
-        EXPECT_EQ(Voices().size(), 1u) << "one track at a time";
-        return Voices().at(0).clip->path;
+        SoundControl::Instance->ChangeMusic();
+        std::string playing;
+        for (const Voice& voice : Service<AudioSystem>().Voices()) {
+            if (voice.source == SoundControl::Instance->music_source)
+                playing += voice.clip->path;
+        }
+        return playing;
     }
 };
 
-TEST_F(SoundControlTest, MusicFollowsTheStateAndTheMission) {
-    GameStateManager::Play();
+TEST_F(MusicTest, OneTrackPlaysAndItFollowsTheStateAndTheMission) {
+    Play("enter-city");
     EXPECT_EQ(MusicAfterChange(), "Sounds/GamePlay");
-    scenes::CreateUiRoot();
     UIInstance::Instance->currentMission = MissionType::RopeBank;
     EXPECT_EQ(MusicAfterChange(), "Sounds/Police");
     GameStateManager::Main();
