@@ -15,6 +15,7 @@
 #include "screens/daily/Payout.h"
 #include "screens/daily/UIDailyGoals.h"
 #include "screens/daily/UIDailyHunt.h"
+#include "screens/garage/UIGaraManager.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
 
@@ -177,7 +178,10 @@ void ChildGoal::Click_Go() {
     case GoalType::UpgradeCar: PointAt(UIInstance::kUpgradeHint); break;
     case GoalType::CustomizeCar: PointAt(UIInstance::kCustomiseHint); break;
     case GoalType::WatchAds: PointAt(UIInstance::kFreeGemsHint); break;
-    case GoalType::UnlockCar: PointAt(UIInstance::kUnlockHint); break;
+    case GoalType::UnlockCar:
+        screens.uiGara->ShowOtherCar();
+        PointAt(UIInstance::kUnlockHint);
+        break;
     case GoalType::UseNitro:
         screens.nitroCursor = true;
         DriveOut();

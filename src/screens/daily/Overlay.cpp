@@ -3,6 +3,7 @@
 #include "Base/state/GameStateManager.h"
 #include "platform/scene/Time.h"
 #include "screens/common/Panel.h"
+#include "screens/garage/UIGaraManager.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
 
@@ -14,6 +15,7 @@ bool IsInGarage() {
 
 void Leave() {
     if (IsInGarage()) {
+        Reopen(PanelOf(*UIInstance::Instance->uiGara));
         return;
     }
     Time::SetScale(1);

@@ -8,6 +8,7 @@
 #include "screens/daily/Overlay.h"
 #include "screens/daily/UIDailyAchievements.h"
 #include "screens/daily/UIDailyGoals.h"
+#include "screens/garage/GaraManager.h"
 
 #include <utility>
 
@@ -29,6 +30,8 @@ void UIDailyHunt::Click_Achievements() {
 void UIDailyHunt::Back() {
     PanelOf(*this).Hide();
     Overlay::Leave();
+    if (Overlay::IsInGarage() && std::exchange(isUnlockcar, false))
+        GaraManager::Instance->UnlockCarCamera();
 }
 
 void UIDailyHunt::SelectTab(bool goals) {

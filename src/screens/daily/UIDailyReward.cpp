@@ -8,6 +8,7 @@
 #include "screens/daily/DailyRewardChild.h"
 #include "screens/daily/Payout.h"
 #include "screens/daily/UIDailyHunt.h"
+#include "screens/garage/UIChooseCar.h"
 #include "screens/root/UIInstance.h"
 
 bool UIDailyReward::IsUnclaimedToday() {
@@ -58,5 +59,8 @@ void UIDailyReward::Claim(bool doubled) {
 void UIDailyReward::MoveOn() {
     PanelOf(*this).Hide();
     UIInstance& screens = *UIInstance::Instance;
-    screens.uIDailyHunt->Open();
+    if (PlayerPreb::FirstTimeTryCar() == 0)
+        Reopen(PanelOf(*screens.uIChooseCar));
+    else
+        screens.uIDailyHunt->Open();
 }

@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
+#include "screens/daily/UIDailyHunt.h"
 #include "screens/garage/Garage.h"
 #include "screens/garage/UIChooseCar.h"
-#include "screens/garage/UIGaraManager.h"
 
 #include <fmt/format.h>
 
@@ -45,5 +45,5 @@ void ChildCarChoose::Take(bool forVideo) {
 
     const UIInstance& screens = *UIInstance::Instance;
     PanelOf(*screens.uIChooseCar).Hide();
-    Reopen(PanelOf(*screens.uiGara));
+    screens.uIDailyHunt->Open();
 }

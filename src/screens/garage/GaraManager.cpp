@@ -7,12 +7,12 @@
 #include "data/design/CarGameData.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
 #include "screens/common/Panel.h"
+#include "screens/daily/UIDailyReward.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/UIChooseCar.h"
 #include "screens/garage/UIGaraManager.h"
@@ -24,6 +24,9 @@ constexpr float kFadeSeconds = 0.4f;
 
 UIAnim& FirstPanel() {
     const UIInstance& screens = *UIInstance::Instance;
+    if (PlayerPreb::ShowDaily() == 0 && GaraManager::CheckTime())
+        return PanelOf(PlayerPreb::EndFirstWeek() != 0 ? *screens.uIDailyReward
+                                                       : *screens.uIDailyRewardFirstWeek);
     if (PlayerPreb::FirstTimeTryCar() != 0)
         return PanelOf(*screens.uiGara);
     return PanelOf(*screens.uIChooseCar);
@@ -48,8 +51,7 @@ void GaraManager::Start() {
 }
 
 bool GaraManager::CheckTime() {
-    const DateTime claimed = DateTime::Parse(PlayerPreb::LastDailyClaim()).value_or(DateTime{});
-    return Calendar::Now().Date() > claimed;
+    return UIDailyReward::IsUnclaimedToday();
 }
 
 void GaraManager::ShowCar(const CarItemData& item) {
