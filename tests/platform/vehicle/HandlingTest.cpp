@@ -30,7 +30,6 @@ protected:
 
 TEST_F(HandlingTest, TheFirstCarReaches100InAboutSixSecondsAndHoldsItsTopSpeed) {
     const double seconds = SecondsTo(100);
-    RecordProperty("seconds", std::to_string(seconds));
     EXPECT_NEAR(seconds, 6, 0.5);
     Hold(kFullThrottle, 8);
     EXPECT_NEAR(car->Speed(), car->maxSpeed, 0.2f);
