@@ -4,8 +4,12 @@
 #include "platform/graphics/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/daily/DailyScreens.h"
+#include "scenes/pause/PauseScreens.h"
+#include "scenes/results/Results.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
+#include "screens/results/UILose.h"
+#include "screens/results/UIWinTalk.h"
 #include "screens/root/EventSystemManager.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
@@ -40,6 +44,9 @@ void CreateUiRoot() {
 
     // Back to front.
     AddDailyScreens(canvas, screens);
+    AddPauseScreens(screens, canvas);
+    screens.uiLose = BuildLoseScreen(canvas);
+    screens.uiWin = BuildWinScreen(canvas);
     screens.layerBlack = ui::Solid(canvas, kClear).Named("Black").Inactive();
     screens.uiLoading = AddLoadingPanel(canvas);
 }

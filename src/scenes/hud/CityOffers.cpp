@@ -92,12 +92,14 @@ void AddWordBar(const HudLayers& layers) {
     constexpr float kSlotSize = 110;
     const Word* word = UIGroupWord::CurrentWord();
     // Outside the fading layer, so that a pause cannot stop the reveal that ends in the reward.
-    const ui::Node row = ui::Row(layers.behind, 4).Named("Word").At(ui::kTop, 0, -200);
+    const ui::Node row = ui::Row(layers.behind).Named("Word").Size(0).At(ui::kTop, 0, -250);
     auto& bar = row.Add<UIGroupWord>();
     for (char letter = 'a'; letter <= 'z'; ++letter)
         bar.imgLetters.push_back(ui::Art(std::string("letter_") + letter));
     for (size_t i = 0; word && i < word->letter.size(); ++i) {
-        const ui::Node node = ui::Picture(row).Size(kSlotSize).Tint(kClear);
+        const float x =
+            (static_cast<float>(i) - static_cast<float>(word->letter.size() - 1) / 2) * kSlotSize;
+        const ui::Node node = ui::Picture(row).Size(kSlotSize).At(ui::kCenter, x).Inactive();
         auto& slot = node.Add<ChildLetter>();
         slot.letter = node;
         slot.rectTransform = node;

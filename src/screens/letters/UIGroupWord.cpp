@@ -51,9 +51,7 @@ void UIGroupWord::Init() {
     m_word = CurrentWord();
     if (!m_word)
         return;
-    auto& layout = gameObject().Get<HorizontalLayoutGroup>();
-    layout.Arrange();
-    layout.SetEnabled(false);
+    gameObject().Get<HorizontalLayoutGroup>().SetEnabled(false);
     for (int i = 0; i < std::ssize(m_word->letter); ++i) {
         const LetterType type = m_word->letter[i];
         letters.at(i)->Init(type, imgLetters.at(static_cast<size_t>(type)),
