@@ -2,8 +2,10 @@
 #include "data/PlayerPreb.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/city/IslandTest.h"
+#include "screens/results/UILose.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -62,6 +64,15 @@ TEST_F(ZonesTest, ASeenDockZoneIsSwitchedOffInMissions) {
     screens.currentMission = MissionType::Rada;
     RunFrames();
     EXPECT_FALSE(Named("DockZone_00").IsActiveSelf());
+}
+
+using DeathZoneTest = GameTest;
+
+TEST_F(DeathZoneTest, TheSeaLosesAMissionInsteadOfReloading) {
+    Play("enter-city");
+    UIInstance::Instance->currentMission = MissionType::Shipper;
+    Play("teleport 0 1 600\nwait 3\nexpect position.y < -3");
+    EXPECT_TRUE(UIInstance::Instance->uiLose->gameObject().IsActiveInHierarchy());
 }
 
 } // namespace
