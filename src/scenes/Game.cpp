@@ -12,6 +12,7 @@
 #include "scenes/ads/AdsScene.h"
 #include "scenes/cars/PlayerCar.h"
 #include "scenes/city/CityScene.h"
+#include "scenes/garage/GarageScene.h"
 #include "screens/root/UILoading.h"
 
 namespace scenes {
@@ -31,6 +32,7 @@ void InstallGame(Engine& engine) {
         GameObject::Create("Load").AddComponent<Load>();
     });
     scenes.Register(UILoading::kCity, BuildCityScene);
+    scenes.Register(UILoading::kGarage, BuildGarageScene);
     scenes.LoadAsync("Boot");
 }
 

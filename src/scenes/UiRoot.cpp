@@ -6,6 +6,7 @@
 #include "scenes/daily/DailyScreens.h"
 #include "scenes/pause/PauseScreens.h"
 #include "scenes/results/Results.h"
+#include "scenes/garage/GarageScreens.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
 #include "screens/results/UILose.h"
@@ -43,6 +44,7 @@ void CreateUiRoot() {
     screens.uiCam->overlay = true;
 
     // Back to front.
+    AddGarageScreens(canvas, screens);
     AddDailyScreens(canvas, screens);
     AddPauseScreens(screens, canvas);
     screens.uiLose = BuildLoseScreen(canvas);

@@ -5,6 +5,8 @@
 #include "scenes/widgets/Panels.h"
 #include "screens/common/Panel.h"
 #include "screens/common/UISuggestCursor.h"
+#include "screens/daily/UIDailyHunt.h"
+#include "screens/daily/UIShop.h"
 #include "screens/garage/Garage.h"
 #include "screens/garage/UICustomCarGift.h"
 #include "screens/garage/UIDetailBoard.h"
@@ -17,10 +19,6 @@
 namespace scenes::garage {
 namespace {
 
-void OpenDailyHunt(UIGaraManager& list) {
-    Reopen(PanelOf(list));
-}
-
 void AddTopBar(ui::Node main, UIGaraManager& list, UIInstance& screens) {
     ui::BackButton(main).OnClick(list, [&list] {
         PanelOf(list).Hide();
@@ -30,11 +28,18 @@ void AddTopBar(ui::Node main, UIGaraManager& list, UIInstance& screens) {
     ui::IconButton(menu, "settings", ui::Hue::Navy)
         .Named("Settings")
         .OnClick(list, [&list, &screens] { SwapScreens(list, *screens.uISetting); });
-    ui::TextButton(menu, "DAILY HUNT", ui::Hue::Orange)
-        .Size(376, 112)
+    ui::TextButton(menu, "DAILY", ui::Hue::Orange)
+        .Named("Daily hunt")
+        .Size(250, 112)
         .FontSize(40)
         .WithIcon("trophy")
-        .OnClick(list, [&list] { OpenDailyHunt(list); });
+        .OnClick(list, [&list, &screens] {
+            PanelOf(list).Hide();
+            screens.uIDailyHunt->Open();
+        });
+    ui::IconButton(menu, "cart", ui::Hue::Green)
+        .Named("Free rewards")
+        .OnClick(list, [&list, &screens] { SwapScreens(list, *screens.uIShop); });
 
     const ui::Node gems =
         ui::VideoButton(main, "+" + std::to_string(UIGaraManager::kFreeGems) + " <sprite=ui/gem>")
@@ -130,6 +135,7 @@ UIGaraManager& BuildCarList(ui::Node canvas, UIInstance& screens, UICustomCarGif
     const ui::Node panel = FadingPanel(canvas, "CarList");
     auto& list = panel.Add<UIGaraManager>();
     ui::Group(panel, "Showroom").CatchTouches().Add<UIViewCar>();
+    AddTopShade(panel);
 
     const ui::Node area = ContentArea(panel);
     ui::Group(area, kStage)

@@ -84,6 +84,7 @@ void AddPartActions(ui::Node area, UIGaraCustom& custom) {
 UIGaraCustom& BuildCustomisation(ui::Node canvas) {
     const ui::Node panel = FadingPanel(canvas, "Customisation");
     auto& custom = panel.Add<UIGaraCustom>();
+    AddTopShade(panel);
     const ui::Node area = ContentArea(panel);
     BackToCarList(area, custom, "CUSTOMIZE").OnClick(custom, &UIGaraCustom::ClickBack);
     CurrencyBar(area, false);
@@ -99,6 +100,7 @@ UIGaraCustom& BuildCustomisation(ui::Node canvas) {
 UICustomCarGift& BuildGiftPicker(ui::Node canvas) {
     const ui::Node panel = FadingPanel(canvas, "GiftPicker");
     auto& gift = panel.Add<UICustomCarGift>();
+    AddTopShade(panel);
     const ui::Node area = ContentArea(panel);
     BackToCarList(area, gift, "WELCOME GIFT").OnClick(gift, [] {
         GaraManager::Instance->garaVirtualCamera->SwitchState(CameraType::Car);

@@ -48,6 +48,8 @@ void AddUpgradeButton(ui::Node slot, ChildUpgrade& row) {
     const auto addBadge = [](ui::Node face, const std::string& art) {
         ui::Picture(face, art).Size(50).At(ui::kMidLeft, 16, 6);
     };
+    // What shows when there is neither a button nor the maximum: the car is not owned.
+    ui::Picture(slot, "lock").Size(56).At(ui::kCenter).Tint(WithAlpha(kWhite, 0.45f));
     const ui::Node button = ui::TextButton(slot, "", ui::Hue::Green)
                                 .Named("Upgrade" + std::string(NameOf(row.upgradeType)))
                                 .Fill()
@@ -62,7 +64,7 @@ void AddUpgradeButton(ui::Node slot, ChildUpgrade& row) {
     row.ads = video;
     row.txtPrice = price;
     button.Add<UIGaraUpdate>().txtPrice = price;
-    row.btnMax = ui::Tag(slot, "MAX", ui::Hue::Orange, 170).Inactive();
+    row.btnMax = ui::Tag(slot, "MAX", ui::Hue::Orange).Size(180, 72).FontSize(40).Inactive();
 }
 
 } // namespace

@@ -43,10 +43,16 @@ GameObject& BuildCell(float width, float height) {
 
 } // namespace
 
+void AddTopShade(ui::Node parent) {
+    const ui::Node shade = ui::Solid(parent, WithAlpha(ui::kShade, 0.9f));
+    shade.Size(0, kTopBarHeight + 30).At(ui::kTop).FillWidth();
+    shade.Get<Image>().bottomTint = WithAlpha(kWhite, 0);
+}
+
 ui::Node Board(ui::Node parent) {
     return ui::Plate(parent, kBoardWidth, kBoardHeight)
         .Named("Board")
-        .Tint(WithAlpha(ui::kShade, 0.86f))
+        .Tint(WithAlpha(ui::kShade, 0.93f))
         .At(ui::kMidLeft, ui::kMargin, (kStripHeight - kTopBarHeight) / 2)
         .CatchTouches();
 }

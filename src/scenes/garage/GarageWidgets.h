@@ -33,6 +33,8 @@ UIGaraCustom& BuildCustomisation(ui::Node canvas);
 UICustomCarGift& BuildGiftPicker(ui::Node canvas);
 UIChooseCar& BuildChooser(ui::Node canvas);
 
+/// Darkens the top of the showroom, so that the bar there is easy to read.
+void AddTopShade(ui::Node parent);
 ui::Node Board(ui::Node parent);
 ui::Node Actions(ui::Node parent);
 /// A back button that returns from `screen` to the car list, with a title beside it.

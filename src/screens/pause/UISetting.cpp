@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/common/Panel.h"
 #include "screens/pause/SettingOptions.h"
+#include "screens/garage/UIGaraManager.h"
 #include "screens/pause/UIPause.h"
 #include "screens/root/UIInstance.h"
 
@@ -39,4 +40,6 @@ void UISetting::ChangeMusic(float volume) {
 void UISetting::ClickBack() {
     if (GameStateManager::CurrentState() == GameState::Play)
         Reopen(PanelOf(*UIInstance::Instance->uIPause));
+    else
+        Reopen(PanelOf(*UIInstance::Instance->uiGara));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
+#include "screens/garage/UIGaraManager.h"
 #include "screens/root/EventSystemManager.h"
 
 #include <functional>
@@ -14,7 +15,10 @@ void UIInstance::Awake() {
     KeepFirstInstance(Instance, *this);
 }
 
-void UIInstance::OnEnable() {}
+void UIInstance::OnEnable() {
+    if (uiGara)
+        uiGara->gameObject().SetActive(true);
+}
 
 void UIInstance::Start() {
     // On the first launch the opening cut scene brings the ad in when it is over.

@@ -111,7 +111,7 @@ private:
         m_painted.Append(Lathe({{radius + 0.05f, -kDeckHeight}, {radius + 0.05f, -0.05f}},
                                kRoundSides, glm::mix(glow, kWhite, 0.4f)));
         const float floor = 0.012f - kDeckHeight;
-        m_glow.Append(Ring(radius, radius + 1.1f, floor, WithAlpha(glow, 0.5f), WithAlpha(glow, 0)));
+        m_glow.Append(Ring(radius, radius + 1.1f, floor, WithAlpha(glow, 0.4f), WithAlpha(glow, 0)));
         for (int i = 0; i < kRoundSides; ++i) // A dashed safety line.
             m_painted.Append(Box({0.3f, 0.004f, 0.1f}, Tone("accent")).Move({0, floor, radius + 2}),
                              At({}, {0, i * 360.0f / kRoundSides, 0}));
