@@ -55,7 +55,8 @@ void AddTopBar(ui::Node main, UIGaraManager& list, UIInstance& screens) {
 void AddUnlockActions(ui::Node actions, UIGaraManager& list) {
     const ui::Node condition = ui::Plate(actions, 560, kActionsHeight).Named("UnlockCondition");
     ui::Picture(condition, "distance").Size(84).At(ui::kMidLeft, 18, 0);
-    list.txtKm = ui::Label(condition, "", ui::Outlined(32)).Size(430, 48).At(ui::kTopRight, -16, -12);
+    list.txtKm =
+        ui::Label(condition, "", ui::Outlined(32)).Size(430, 48).At(ui::kTopRight, -16, -12);
     list.fillKm = ui::Bar(condition, 420, 36).At(ui::kBottomRight, -22, 18)["Fill"];
     list.unlockCondition = condition;
 
@@ -90,10 +91,11 @@ void AddActions(ui::Node main, UIGaraManager& list, UIInstance& screens) {
                                 });
     list.btnCustom = custom;
     screens.suggestCursor[UIInstance::kCustomiseHint] = HintPointer(custom, {0, 1}, 50);
-    list.btnRace = ui::TextButton(actions, "RACE").WithIcon("flag-checkered").OnClick(list, [&list] {
-        PanelOf(list).Hide();
-        list.ClickRace();
-    });
+    list.btnRace =
+        ui::TextButton(actions, "RACE").WithIcon("flag-checkered").OnClick(list, [&list] {
+            PanelOf(list).Hide();
+            list.ClickRace();
+        });
 }
 
 void AddOffers(ui::Node main, UIGaraManager& list, UICustomCarGift& gift) {

@@ -117,10 +117,11 @@ UICustomCarGift& BuildGiftPicker(ui::Node canvas) {
 
     const ui::Node actions = Actions(area);
     gift.btnApply = ui::TextButton(actions, "APPLY").OnClick(gift, &UICustomCarGift::Click_Apply);
-    gift.btnPlay = ui::TextButton(actions, "PLAY").WithIcon("flag-checkered").OnClick(gift, [&gift] {
-        gift.gameObject().Get<UIAnim>().Hide();
-        gift.Click_Play();
-    });
+    gift.btnPlay =
+        ui::TextButton(actions, "PLAY").WithIcon("flag-checkered").OnClick(gift, [&gift] {
+            gift.gameObject().Get<UIAnim>().Hide();
+            gift.Click_Play();
+        });
     return gift;
 }
 

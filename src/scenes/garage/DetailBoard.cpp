@@ -38,7 +38,8 @@ void AddReadout(ui::Node parent, ChildUpgrade& row, const char* caption) {
     row.fill = current["Fill"];
 
     row.txtNumber = ui::Label(stat, "0", ui::Outlined(40, true)).At(ui::kMidLeft, 4, -2);
-    row.txtUpgradeNumber = ui::Label(stat, "", ui::kCaption).Tint(ui::kLime).At(ui::kMidLeft, 104, -3);
+    row.txtUpgradeNumber =
+        ui::Label(stat, "", ui::kCaption).Tint(ui::kLime).At(ui::kMidLeft, 104, -3);
     auto& detail = stat.Add<ChildDetail>();
     detail.fill = row.fill;
     detail.txtNumber = row.txtNumber;
@@ -84,8 +85,8 @@ UIDetailBoard& BuildDetailBoard(ui::Node parent, UIInstance& screens) {
 
     float top = kHeaderHeight;
     for (const Stat& stat : kStats) {
-        const ui::Node line =
-            ui::Box(node, stat.caption, kBoardWidth - 2 * kPadding, kRowHeight).At(ui::kTop, 0, -top);
+        const ui::Node line = ui::Box(node, stat.caption, kBoardWidth - 2 * kPadding, kRowHeight)
+                                  .At(ui::kTop, 0, -top);
         auto& row = line.Add<ChildUpgrade>();
         row.upgradeType = stat.type;
         AddReadout(line, row, stat.caption);

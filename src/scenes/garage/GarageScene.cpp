@@ -41,8 +41,8 @@ GaraVirtualCamera& CreateCameraRig(Transform& carSpot) {
         auto& view = eye.AddComponent<ShowroomView>();
         view.camera = eye.AddComponent<VirtualCamera>();
         view.camera->lookAt = carSpot;
-        view.frame =
-            list.Require(type == FreeLook ? garage::kFreeStage : garage::kStage).Get<RectTransform>();
+        view.frame = list.Require(type == FreeLook ? garage::kFreeStage : garage::kStage)
+                         .Get<RectTransform>();
         view.Read(tuning[state]);
         rig.animator->AddCameraState(state, *view.camera);
         if (type == FreeLook)

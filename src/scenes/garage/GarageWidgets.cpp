@@ -58,8 +58,9 @@ ui::Node Board(ui::Node parent) {
 }
 
 ui::Node Actions(ui::Node parent) {
-    return ui::Row(parent, 20).Named("Actions").At(ui::kBottomRight, -ui::kMargin,
-                                                   kStripHeight + 8);
+    return ui::Row(parent, 20)
+        .Named("Actions")
+        .At(ui::kBottomRight, -ui::kMargin, kStripHeight + 8);
 }
 
 ui::Node BackToCarList(ui::Node parent, Component& screen, const std::string& title) {

@@ -9,8 +9,8 @@
 #include "platform/graphics/Quality.h"
 #include "platform/ui/Slider.h"
 #include "screens/common/Panel.h"
-#include "screens/pause/SettingOptions.h"
 #include "screens/garage/UIGaraManager.h"
+#include "screens/pause/SettingOptions.h"
 #include "screens/pause/UIPause.h"
 #include "screens/root/UIInstance.h"
 

@@ -19,8 +19,14 @@ constexpr float kTyreWidth = 0.26f;
 /// Lies flat on the origin.
 Mesh Tyre(Color stripe) {
     constexpr float r = kTyreRadius, w = kTyreWidth;
-    Mesh tyre = Lathe({{0.23f, 0.02f}, {r - 0.05f, 0}, {r, 0.05f}, {r, w - 0.05f}, {r - 0.05f, w},
-                       {0.23f, w - 0.02f}, {0.23f, 0.02f}}, 14, kRubber);
+    Mesh tyre = Lathe({{0.23f, 0.02f},
+                       {r - 0.05f, 0},
+                       {r, 0.05f},
+                       {r, w - 0.05f},
+                       {r - 0.05f, w},
+                       {0.23f, w - 0.02f},
+                       {0.23f, 0.02f}},
+                      14, kRubber);
     return tyre.Append(Lathe({{0.31f, w + 0.002f}, {0.28f, w - 0.003f}}, 14, stripe));
 }
 
@@ -136,9 +142,11 @@ Mesh Plant(Color leaves) {
 Mesh Shutter(Color paint) {
     constexpr int kSlats = 12;
     constexpr float kSlat = 0.31f;
-    Mesh door = BevelledBox({6.2f, 0.55f, 0.6f}, 0.1f, kIron).Move({0, kSlats * kSlat + 0.25f, 0.3f});
+    Mesh door =
+        BevelledBox({6.2f, 0.55f, 0.6f}, 0.1f, kIron).Move({0, kSlats * kSlat + 0.25f, 0.3f});
     for (int i = 0; i < kSlats; ++i) {
-        door.Append(BevelledBox({5.4f, kSlat, 0.24f}, 0.04f, paint), At({0, (i + 0.5f) * kSlat, 0.1f}));
+        door.Append(BevelledBox({5.4f, kSlat, 0.24f}, 0.04f, paint),
+                    At({0, (i + 0.5f) * kSlat, 0.1f}));
         door.AppendPair(Box({0.3f, kSlat, 0.4f}, i % 2 ? kRubber : kHazard),
                         At({2.85f, (i + 0.5f) * kSlat, 0.15f}));
     }

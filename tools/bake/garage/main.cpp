@@ -38,7 +38,8 @@ Mesh Fade(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color from, Color to) {
 
 /// An upright band of a wall, `z` in front of it.
 Mesh Band(float left, float right, float bottom, float top, float z, Color below, Color above) {
-    return Fade({left, bottom, z}, {right, bottom, z}, {right, top, z}, {left, top, z}, below, above);
+    return Fade({left, bottom, z}, {right, bottom, z}, {right, top, z}, {left, top, z}, below,
+                above);
 }
 
 class Showroom {
@@ -59,14 +60,16 @@ public:
         AddPart("props", m_props, {.gloss = 0.12f});
         AddPart("room", m_painted, {.extras = unlit});
         AddPart("shade", m_shade, {.alpha = Alpha::Blend, .extras = unlit});
-        AddPart("glow", m_glow, {.alpha = Alpha::Blend, .extras = {{"unlit", true}, {"additive", true}}});
+        AddPart("glow", m_glow,
+                {.alpha = Alpha::Blend, .extras = {{"unlit", true}, {"additive", true}}});
         for (const auto& [file, mesh] : m_pictures) {
             Picture picture = Picture::ReadSvg(m_content / file);
             if (picture.Width() > kPicturePixels)
                 picture = Picture::ReadSvg(m_content / file, kPicturePixels);
             picture.BleedEdges();
-            AddPart(std::filesystem::path(file).stem(), mesh,
-                    {.texture = m_model.AddTexture(picture), .alpha = Alpha::Blend, .extras = unlit});
+            AddPart(
+                std::filesystem::path(file).stem(), mesh,
+                {.texture = m_model.AddTexture(picture), .alpha = Alpha::Blend, .extras = unlit});
         }
         m_model.AddNode({.name = "car_spot"});
         return std::move(m_model);
@@ -88,7 +91,8 @@ private:
         Mesh floor = Ring(inner, middle, -kDeckHeight, Tone("floorCentre"), halfway);
         floor.Append(Ring(middle, m_radius * 1.1f, -kDeckHeight, halfway, Tone("floorEdge")));
         const int tiles = m_model.AddTexture(Picture::ReadSvg(m_content / "garage/floor.svg"));
-        AddPart("floor", floor.ProjectUv(kTileMetres), {.texture = tiles, .extras = {{"unlit", true}}});
+        AddPart("floor", floor.ProjectUv(kTileMetres),
+                {.texture = tiles, .extras = {{"unlit", true}}});
         m_model.AddNode({.name = "ground",
                          .position = {0, -0.5f, 0},
                          .extras = {{"collider", std::string("box")},
@@ -111,7 +115,8 @@ private:
         m_painted.Append(Lathe({{radius + 0.05f, -kDeckHeight}, {radius + 0.05f, -0.05f}},
                                kRoundSides, glm::mix(glow, kWhite, 0.4f)));
         const float floor = 0.012f - kDeckHeight;
-        m_glow.Append(Ring(radius, radius + 1.1f, floor, WithAlpha(glow, 0.4f), WithAlpha(glow, 0)));
+        m_glow.Append(
+            Ring(radius, radius + 1.1f, floor, WithAlpha(glow, 0.4f), WithAlpha(glow, 0)));
         for (int i = 0; i < kRoundSides; ++i) // A dashed safety line.
             m_painted.Append(Box({0.3f, 0.004f, 0.1f}, Tone("accent")).Move({0, floor, radius + 2}),
                              At({}, {0, i * 360.0f / kRoundSides, 0}));
@@ -121,7 +126,8 @@ private:
         const float y = m_height - kDeckHeight;
         m_painted.Append(Ring(0, m_radius * 1.1f, y, Tone("steel"), Tone("wallDark")).Flip());
         for (const float radius : {2.2f, 4.4f, 8.0f})
-            m_painted.Append(Ring(radius, radius + 0.3f, y - 0.3f, Tone("lamp"), Tone("lamp")).Flip());
+            m_painted.Append(
+                Ring(radius, radius + 0.3f, y - 0.3f, Tone("lamp"), Tone("lamp")).Flip());
     }
 
     /// A wall is built along X, standing on the origin and facing +Z, and then put in its place.
@@ -149,12 +155,14 @@ private:
             wall.Append(Band(left, right, 0, kDado, 0, steel * Color(Vec3(0.6f), 1), steel));
             wall.Append(Band(left, right, kDado, kCove, 0, glm::mix(lit, dark, 0.65f), lit));
         }
-        wall.Append(Band(-w, w, kDado - 0.05f, kDado + 0.07f, 0.02f, Tone("accent"), Tone("accent")));
+        wall.Append(
+            Band(-w, w, kDado - 0.05f, kDado + 0.07f, 0.02f, Tone("accent"), Tone("accent")));
         wall.Append(Band(-w, w, kCove, kCove + 0.1f, 0.02f, Tone("glow"), Tone("lamp")));
         wall.Append(BoxBetween({-w, kCove + 0.1f, 0}, {w, kCove + 0.5f, 0.3f}, steel));
         m_painted.Append(wall, place);
         m_shade.Append(Fade({-w, 0.008f, 1.2f}, {w, 0.008f, 1.2f}, {w, 0.008f, 0}, {-w, 0.008f, 0},
-                            kClear, WithAlpha(kBlack, 0.45f)), place);
+                            kClear, WithAlpha(kBlack, 0.45f)),
+                       place);
     }
 
     /// A pillar with a light panel, its halo on the pillar and its streak on the floor.
@@ -162,8 +170,9 @@ private:
         constexpr float kHalf = 0.13f, kFront = 0.52f, kFoot = 0.45f, kTop = 4.3f;
         const Color lamp = Tone("lamp"), halo = WithAlpha(Tone("glow"), 0.55f);
         const Color none = WithAlpha(halo, 0);
-        m_props.Append(BevelledBox({0.8f, m_height, 1}, 0.1f, Tone("steel")).Move({0, m_height / 2, 0}),
-                       place);
+        m_props.Append(
+            BevelledBox({0.8f, m_height, 1}, 0.1f, Tone("steel")).Move({0, m_height / 2, 0}),
+            place);
         m_painted.Append(Band(-kHalf, kHalf, kFoot, kTop, kFront, lamp, lamp), place);
         Mesh glow;
         const float z = kFront + 0.01f;
