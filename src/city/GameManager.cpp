@@ -213,12 +213,15 @@ void GameManager::ShowUIRate() {
 
 void GameManager::PlayCutScene(CutSceneType type) {
     cutSceneType = type;
-    UIInstance::Instance->nativeAds->gameObject().SetActive(false);
+    cutSceneHold->SetActive(true);
+    if (const auto& ad = UIInstance::Instance->nativeAds)
+        ad->gameObject().SetActive(false);
     SoundControl::Instance->PlayShot(SoundControl::Instance->CameraFlash);
 
     switch (type) {
     case CutSceneType::PoliceWanted:
         policeCutsceneInstance = policeCutscene.Instantiate();
+        missionBankManager->ShowAiCars(false);
         timeline->asset = playableWanted;
         break;
     case CutSceneType::DemoCarFirstOpen:

@@ -58,6 +58,7 @@ public:
     RoutineHandle countDownWanted;
     Template policeCutscene;
     Ref<GameObject> policeCutsceneInstance;
+    Ref<GameObject> cutSceneHold; ///< Active from the start of a cut scene until its card has gone.
     int numberPoliceOn = 0;
     bool isPoliceStarChase = false;
 
@@ -77,6 +78,8 @@ public:
 
     void PlayCutScene(CutSceneType type);
     void CutSceneDone();
+    /// Meanwhile the car takes no damage and no mission clock runs.
+    bool IsInCutScene() const { return cutSceneHold && cutSceneHold->IsActiveSelf(); }
 
     void Awake() override;
     void Start() override;

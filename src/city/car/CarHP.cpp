@@ -84,7 +84,7 @@ void CarHP::OnDisable() {
 }
 
 void CarHP::OnCollisionEnter(const Collision& collision) {
-    if (hp <= 0)
+    if (hp <= 0 || (GameManager::Instance && GameManager::Instance->IsInCutScene()))
         return;
     GameObject& other = collision.gameObject;
     if (other.tag == "Obstacle")

@@ -1,6 +1,7 @@
 #include "city/cutscenes/UIAfterCutScene.h"
 
 #include "city/GameManager.h"
+#include "city/missions/MissionBankManager.h"
 #include "city/missions/UIStartMission.h"
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/ui/Button.h"
@@ -64,8 +65,10 @@ void UIAfterCutScene::ResumePlay() {
     // Only after the police scene: the dock's may play in the middle of a chase.
     if (city.policeCutsceneInstance) {
         Destroy(*city.policeCutsceneInstance);
+        city.missionBankManager->ShowAiCars(true);
         hud.uIStartMission->gameObject().SetActive(true);
     }
+    city.cutSceneHold->SetActive(false);
     hud.dockCam->SetActive(false);
     hud.policeCam->SetActive(false);
     hud.OnGameUI();

@@ -34,6 +34,11 @@ void MissionBankManager::PlayCutSceneWanted() {
     });
 }
 
+void MissionBankManager::ShowAiCars(bool shown) {
+    for (const auto& car : carAiList)
+        car->gameObject().SetActive(shown);
+}
+
 void MissionBankManager::SetEngines(bool running) {
     for (const auto& car : carAiList)
         car->SetEngineRunning(running);

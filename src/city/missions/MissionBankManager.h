@@ -16,6 +16,8 @@ public:
 
     void StartAiCar() { SetEngines(true); }
     void StopAICar() { SetEngines(false); }
+    /// They make way for the squad of the cut scene.
+    void ShowAiCars(bool shown);
     void PlayCutSceneWanted();
 
     void Start() override;

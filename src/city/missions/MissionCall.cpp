@@ -11,7 +11,9 @@
 #include "data/PlayerPreb.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UITweens.h"
 #include "platform/vehicle/VehicleController.h"
 #include "screens/common/Panel.h"
 #include "screens/hud/UIGamePlayManager.h"
@@ -20,6 +22,7 @@
 
 namespace {
 constexpr float kSlowMotion = 0.3f;
+constexpr float kSecondsToRead = 0.5f;
 constexpr int kSecondsToDecide = 5;
 } // namespace
 
@@ -46,9 +49,11 @@ void MissionCall::ShowMission(MissionType kind) {
         suggested = UIInstance::kNoSuggestion;
         Player::Vehicle()->gameObject().Get<CarComponent>().StopPath();
     }
-    if (const MissionInfo& info = MissionInfo::Of(kind); info.IsPlayable())
+    if (const MissionInfo& info = MissionInfo::Of(kind); info.IsPlayable()) {
+        imgMission->SetSprite(missionPictures.at(kind));
         txtChallenge->SetText("Hey, Nice work rookie." + std::string(37, ' ') +
                               "Look like you need a " + info.challenge);
+    }
     Report(FirebaseEvent::POPUP_MISSION_SHOW);
     missionOn.Stop();
     missionOn = StartRoutine(CountTimeOn());
@@ -61,8 +66,14 @@ Routine MissionCall::CountTimeOn() {
     Time::SetScale(kSlowMotion);
     timeToShow = kSecondsToDecide;
     txtTime->SetText(std::to_string(timeToShow));
+    Tween::KillAll(imgTime);
+    imgTime->fillAmount = 1;
+    TweenFill(*imgTime, 0, kSecondsToDecide)
+        .SetDelay(kSecondsToRead)
+        .SetEase(Ease::Linear)
+        .SetRealTime();
 
-    co_await WaitRealSeconds{0.5f};
+    co_await WaitRealSeconds{kSecondsToRead};
     while (timeToShow > 0) {
         co_await oneSecondRealtime;
         txtTime->SetText(std::to_string(--timeToShow));

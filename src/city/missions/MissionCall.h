@@ -2,7 +2,12 @@
 
 #include "data/Enums.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Resources.h"
 
+#include <map>
+
+class Image;
+struct Sprite;
 class Text;
 class UIAnim;
 
@@ -18,6 +23,9 @@ public:
     int timeToShow = 0; ///< Seconds until the offer opens, and then until it accepts itself.
     MissionType missionType = MissionType::None;
     RoutineHandle missionOn;
+    Ref<Image> imgTime; ///< A ring that drains with the countdown.
+    Ref<Image> imgMission;
+    std::map<MissionType, Asset<Sprite>> missionPictures;
 
     /// Waits out the time between offers, and then makes one. The HUD runs it.
     Routine CountTimeShow();

@@ -63,7 +63,9 @@ Routine MissionManager::CountTime() {
     hud->time->SetActive(true);
     for (int left = time; left >= 0; --left) {
         hud->txtTime->SetText(fmt::format("00:{:02}:{:02}", left / 60, left % 60));
-        co_await oneSecondtime;
+        do {
+            co_await oneSecondtime;
+        } while (GameManager::Instance->IsInCutScene());
     }
     EndTime();
 }

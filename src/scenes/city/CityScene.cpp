@@ -14,6 +14,7 @@
 #include "scenes/city/Traffic.h"
 #include "scenes/city/World.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/story/Story.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/hud/UISpeedDetail.h"
 #include "screens/letters/ItemLetter.h"
@@ -41,10 +42,6 @@ void AddCameras(GameManager& city, UIGamePlayManager& hud) {
 
     GameObject& wind = city.camGame->gameObject().CreateChild("Wind");
     hud.uISpeedDetail->parWind = wind.AddComponent<ParticleSystem>("wind");
-
-    // One object in both roles: whichever fade ends last switches it off.
-    hud.vitrualCamera = city.virtualCamera = GameObject::Create("Car Camera");
-    city.virtualCamera->SetActive(false);
 }
 
 template <class Manager>
@@ -89,6 +86,7 @@ void BuildCityScene() {
 
     UIGamePlayManager& hud = BuildHud(city);
     AddCameras(city, hud);
+    AddCutScenes(city, hud);
     AddIsland(city);
     city.trafficComponent = CreateTraffic();
     AddMissionManagers(city);

@@ -4,6 +4,7 @@
 #include "platform/ui/MiniMap.h"
 #include "platform/ui/UIParticles.h"
 #include "platform/vehicle/DrivingControls.h"
+#include "scenes/story/Story.h"
 #include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
@@ -80,9 +81,11 @@ UIGamePlayManager& BuildHud(GameManager& city) {
     AddScoreTitles(layers);
     AddButtons(layers);
     AddWordBar(layers);
+    AddDialogue(layers);
     AddCityOffers(layers);
     AddPoliceWidgets(layers);
     AddMissionWidgets(layers);
+    AddMissionOffer(layers);
     hud.animCollect = RewardCard(layers.front);
     AddCoinBurst(layers);
     hud.layerBlack = ui::Solid(layers.front, kClear).Named("Black").Inactive();

@@ -1,10 +1,8 @@
-#include "Base/ui/UIAnim.h"
-#include "city/missions/MissionCall.h"
 #include "city/missions/UIRadaMission.h"
 #include "city/missions/UIStartMission.h"
 #include "city/sound/SoundControl.h"
+#include "platform/ui/builder/Widgets.h"
 #include "scenes/hud/Hud.h"
-#include "scenes/widgets/Panels.h"
 #include "screens/hud/UIGamePlayManager.h"
 
 namespace scenes {
@@ -55,32 +53,12 @@ void AddStartCountdown(const HudLayers& layers) {
     layers.hud.uIStartMission = countdown;
 }
 
-void AddOffer(const HudLayers& layers) {
-    const ui::Node node = ui::Group(layers.front, "Mission offer");
-    auto& offer = node.Add<MissionCall>();
-    offer.bg = ui::Dimmer(node).Inactive();
-    const ui::Node panel = SlidingPanel(node, "Offer", MovePosition::BottomScreenEdge);
-    const ui::Node window = ui::Panel(panel, 1300, 420).At(ui::kCenter, 0, -120);
-    offer.main = panel;
-    offer.txtChallenge = ui::Paragraph(window, "", 840, 170).At(ui::kTopRight, -50, -40);
-    offer.txtTime = ui::Label(window, "5", ui::kTitle).At(ui::kTopLeft, 50, -40);
-    ui::TextButton(window, "GIVE UP", ui::Hue::Red)
-        .At(ui::kBottomRight, -480, 50)
-        .OnClick(offer, &MissionCall::ClickGiveUp)
-        .AsBack();
-    ui::TextButton(window, "ACCEPT")
-        .At(ui::kBottomRight, -70, 50)
-        .OnClick(offer, &MissionCall::ClickAccept);
-    layers.hud.missionCall = offer;
-}
-
 } // namespace
 
 void AddMissionWidgets(const HudLayers& layers) {
     AddClock(layers);
     AddTimeTrialScore(layers);
     AddStartCountdown(layers);
-    AddOffer(layers);
 }
 
 } // namespace scenes
