@@ -69,6 +69,7 @@ void AddDrivingControls(const HudLayers& layers) {
     using OnScreen = DrivingControls::OnScreen;
     const ui::Node controls = ui::Group(layers.driving, "Controls");
     AddSteering(controls);
+    controls.Get<SteeringLayout>().hud = layers.hud.gameUi;
     HeldButton(controls, "Throttle", "pedal_gas", {170, 270}, &OnScreen::throttle)
         .At(ui::kBottomRight, -30, 18);
     HeldButton(controls, "Brake", "pedal_brake", {210, 160}, &OnScreen::brake)

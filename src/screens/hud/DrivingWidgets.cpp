@@ -54,9 +54,12 @@ void SteeringLayout::OnEnable() {
     const int stored = PlayerPreb::CarControl();
     const bool known = stored >= 0 && stored <= static_cast<int>(SteeringMode::Wheel);
     controls.mode = known ? static_cast<SteeringMode>(stored) : SteeringMode::Buttons;
-    controls.suspended = false;
     buttons->SetActive(controls.mode == SteeringMode::Buttons);
     wheel->SetActive(controls.mode == SteeringMode::Wheel);
+}
+
+void SteeringLayout::Update() {
+    Service<DrivingControls>().suspended = !hud->interactable;
 }
 
 void SteeringLayout::OnDisable() {

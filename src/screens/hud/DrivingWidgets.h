@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/DrivingControls.h"
 
+class CanvasGroup;
 class Image;
 
 /// The on-screen driving controls. They write to `DrivingControls`, which the car reads.
@@ -57,8 +58,10 @@ class SteeringLayout : public Component {
 public:
     Ref<GameObject> buttons;
     Ref<GameObject> wheel;
+    Ref<CanvasGroup> hud;
 
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 };
 

@@ -27,8 +27,6 @@ void UIInstance::Start() {
 }
 
 void UIInstance::ShowNativeAd() {
-    if (!nativeAds)
-        return;
     nativeAds->gameObject().SetActive(true);
     nativeAds->LoadAd();
 }
