@@ -123,7 +123,8 @@ public:
                                  const std::string& adUnitId);
     static void LogImpressionData(AdMediation mediation, const std::string& placement,
                                   const AdValue* data, const std::string& adUnitId);
-    /// Stops or restarts game time and sound, for a full-screen ad.
+    /// Stops game time and sound for a full-screen ad, or puts them back as the ad found them: a
+    /// game that was paused stays paused.
     static void PauseApp(bool pause);
 
     static ServiceValues ParamsBase(AdType adType, const std::string& placementName,
@@ -165,6 +166,7 @@ private:
         bool isInit = false;
         bool interToReward = false;
         std::optional<DateTime> lastTimeShowAd;
+        std::optional<float> timeScaleBeforeAd;
         int totalInterSuccess = 0;
         int totalRewardSuccess = 0;
         int totalSuccess = 0;

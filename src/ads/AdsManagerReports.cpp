@@ -232,7 +232,13 @@ void AdsManager::PauseApp(bool pause) {
     Service<Dispatcher>().Post([pause] {
         ::Log::Info("PauseApp {}", FlagText(pause));
         Service<AudioListener>().paused = pause;
-        Time::SetScale(pause ? 0 : 1);
+        std::optional<float>& before = m_state->timeScaleBeforeAd;
+        if (pause) {
+            before = before.value_or(Time::Scale());
+            Time::SetScale(0);
+        } else if (const auto scale = std::exchange(before, {}); scale && Time::Scale() == 0) {
+            Time::SetScale(*scale);
+        }
     });
 }
 

@@ -1,4 +1,7 @@
 #include "scenes/UiRoot.h"
+#include "ads/units/AdmobNativeUI.h"
+#include "scenes/ads/AdsScene.h"
+#include "scenes/widgets/Layers.h"
 
 #include "Base/ui/UIAnimManager.h"
 #include "platform/graphics/Camera.h"
@@ -44,6 +47,8 @@ void CreateUiRoot() {
     screens.uiCam->overlay = true;
 
     // Back to front.
+    screens.nativeAds =
+        BuildNativeAd(ContentArea(canvas)).At(ui::kTopLeft, ui::kMargin, -566).Inactive();
     AddGarageScreens(canvas, screens);
     AddDailyScreens(canvas, screens);
     AddPauseScreens(screens, canvas);

@@ -1,11 +1,16 @@
 #include "startup/AdsSplash.h"
 
 #include "ads/AdsManager.h"
+#include "ads/AdsSettings.h"
 #include "analytics/FirebaseManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 using Base::FirebaseManager;
 using Base::Ads::AdsManager;
@@ -43,7 +48,8 @@ void AdsSplash::WirePrivacyLink() {
     if (!privacyPolicyButton)
         return;
     const auto& settings = AdsManager::SettingsAds();
-    const std::string link = Service<Device>().IsApple() ? settings.urlPrivacyPolicyIOS : settings.urlPrivacyPolicyANDROID;
+    const std::string link = Service<Device>().IsApple() ? settings.urlPrivacyPolicyIOS
+                                                         : settings.urlPrivacyPolicyANDROID;
     if (link.empty()) {
         consentNotice->SetActive(false);
         return;
@@ -69,7 +75,9 @@ void AdsSplash::SetYearSelected(int year) {
     yearPrevButton->interactable = tempAge <= kOldest;
     yearNextButton->interactable = tempAge >= kYoungest;
     if (tempAge < kYoungest || tempAge > kOldest) {
-        AdsManager::LogError((tempAge < kYoungest ? "Age Select too small " : "Age Select too old ") + std::to_string(tempAge));
+        AdsManager::LogError(
+            (tempAge < kYoungest ? "Age Select too small " : "Age Select too old ") +
+            std::to_string(tempAge));
         yearConfirmButton->gameObject().SetActive(false);
         return;
     }

@@ -44,7 +44,8 @@ bool MayRequestAds() {
 }
 
 void WarnOfSceneLoad() {
-    Log::Warning("Code that needs the splash to be gone should wait while AdsSplash.IsShowing holds");
+    Log::Warning(
+        "Code that needs the splash to be gone should wait while AdsSplash.IsShowing holds");
 }
 
 } // namespace
@@ -132,14 +133,16 @@ Routine BootSplash::StartServices() {
     co_await ATTHelper::DOCheckATT();
     AnnounceStep("Firebase Manager initialize...", "Firebase Manager initialize......", 0.15f);
     co_await FirebaseRemote::Init();
-    AnnounceStep("Firebase manager getting remote config...", "Firebase manager getting remote config...", 0.2f);
+    AnnounceStep("Firebase manager getting remote config...",
+                 "Firebase manager getting remote config...", 0.2f);
     co_await FirebaseRemote::Get();
 
     if (DataManager::IsForceUpdate() || AdsManager::GameConfig().inAppUpdate)
         co_await CheckForUpdate();
 
     FirebaseManager::LogATTrackingStatus();
-    AnnounceStep("Checking UMP...", "\"We\" asks for your consent to improve the best experience!", 0.3f);
+    AnnounceStep("Checking UMP...", "\"We\" asks for your consent to improve the best experience!",
+                 0.3f);
     co_await waitForSeconds;
     co_await UMP::DOGatherConsent(false);
 
@@ -184,7 +187,8 @@ Routine BootSplash::LoadScene(int index, LoadSceneMode mode) {
     while (Service<SceneManager>().IsLoading())
         co_await waitForSeconds;
     if (load.Failed()) {
-        Engine::Current().Fail(fmt::format("start-up cannot load the scene at build index {}", index));
+        Engine::Current().Fail(
+            fmt::format("start-up cannot load the scene at build index {}", index));
         StopAllRoutines();
     }
 }
@@ -196,7 +200,8 @@ Routine BootSplash::IEAutoClose(float seconds) {
     for (float remaining = seconds; remaining > 0;) {
         remaining -= Time::Delta();
         if (remaining <= kLastSeconds) {
-            const std::string toast = fmt::format("Auto close and show later in {}s", std::lround(remaining));
+            const std::string toast =
+                fmt::format("Auto close and show later in {}s", std::lround(remaining));
             AdsToast::SetUpdate(toast, 0.9f, 0, false);
             if (MayConfirm())
                 CallLater(2, [this] { ShowBtnYear(); });

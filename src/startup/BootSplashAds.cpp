@@ -8,9 +8,9 @@
 #include "ads/units/AdmobInterstitial.h"
 #include "ads/units/AdmobMrec.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Engine.h"
-#include "platform/core/Log.h"
 
 using namespace Base::Ads;
 
@@ -46,7 +46,9 @@ Routine BootSplash::IELoadMrecOpen() {
     mrecAd->InitAd(AdsManager::SettingsAds().AdmobUnits().mrecOpenIds);
     AdsManager::IsShowMrecRequest = false;
     const auto result = std::make_shared<AdEvent>(AdEvent::None);
-    const AdmobMrec::LoadResult onResult = [result](BannerView*, AdEvent event) { Record(result, "Mrec", event); };
+    const AdmobMrec::LoadResult onResult = [result](BannerView*, AdEvent event) {
+        Record(result, "Mrec", event);
+    };
     const std::string fromItsList, placement = kPlacement;
 
     for (size_t i = 0; i < kTries.size(); ++i) {
@@ -55,7 +57,8 @@ Routine BootSplash::IELoadMrecOpen() {
         if (i > 0 && *result != AdEvent::LoadNotAvaiable)
             continue;
         const std::string item = kTries[i].item;
-        AdsToast::SetUpdate(std::string("Checking... resource data") + kTries[i].toastEnding, kTries[i].mrecProgress, timeOutLoadAd / 2, true);
+        AdsToast::SetUpdate(std::string("Checking... resource data") + kTries[i].toastEnding,
+                            kTries[i].mrecProgress, timeOutLoadAd / 2, true);
         co_await mrecAd->IELoadAd(onResult, fromItsList, placement, item, timeOutLoadAd);
     }
 }
@@ -63,14 +66,17 @@ Routine BootSplash::IELoadMrecOpen() {
 Routine BootSplash::IELoadInterOpen() {
     const std::vector<std::string> ids = AdsManager::SettingsAds().AdmobUnits().interOpenIds;
     const auto result = std::make_shared<AdEvent>(AdEvent::None);
-    const AdResult onResult = [result](AdEvent event, AdType) { Record(result, "Interstitial", event); };
+    const AdResult onResult = [result](AdEvent event, AdType) {
+        Record(result, "Interstitial", event);
+    };
     const std::string placement = kPlacement;
 
     for (size_t i = 0; i < kTries.size(); ++i) {
         if (i == 0 || *result == AdEvent::LoadNotAvaiable) {
             const std::string id = ids.empty() ? "" : ids[i % ids.size()];
             const std::string item = kTries[i].item;
-            AdsToast::SetUpdate(std::string("Checking... open world data") + kTries[i].toastEnding, kTries[i].interstitialProgress, timeOutLoadAd / 2, true);
+            AdsToast::SetUpdate(std::string("Checking... open world data") + kTries[i].toastEnding,
+                                kTries[i].interstitialProgress, timeOutLoadAd / 2, true);
             co_await interAd->LoadAd(onResult, id, placement, item, timeOutLoadAd, true);
         }
         co_await waitForSeconds;

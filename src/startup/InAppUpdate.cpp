@@ -3,7 +3,10 @@
 #include "analytics/FirebaseManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 using Base::FirebaseManager;
 

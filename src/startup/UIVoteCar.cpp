@@ -2,6 +2,9 @@
 
 #include "analytics/FirebaseManager.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 void ChildVoteCar::On() {
     ticker->SetActive(true);

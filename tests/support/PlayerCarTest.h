@@ -3,8 +3,8 @@
 #include "platform/scene/Template.h"
 #include "scenes/DataManagers.h"
 #include "scenes/Sounds.h"
-#include "scenes/UiRoot.h"
 #include "scenes/cars/PlayerCar.h"
+#include "screens/root/UIInstance.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsScenery.h"
 
@@ -14,7 +14,7 @@ protected:
     PlayerCarTest() {
         scenes::CreateDataManagers();
         scenes::CreateSoundControl();
-        scenes::CreateUiRoot();
+        Spawn<UIInstance>().SetEnabled(false);
         scenes::RegisterPlayerCars();
         AddGround();
     }

@@ -86,8 +86,7 @@ Routine AdmobAppOpen::IEShowAd(AdResult result, std::string placement, std::stri
         co_return;
     }
 
-    if (Time::Scale() > 0)
-        AdsManager::PauseApp(false);
+    AdsManager::PauseApp(false);
     SetStatus(AdEvent::Show);
     OpenAd->onClosed = WhileAlive(this, std::bind_front(&AdmobAppOpen::OnClose, this));
     OpenAd->onFailed = WhileAlive(this, std::bind_front(&AdmobAppOpen::OnShowFailed, this));
@@ -97,20 +96,19 @@ Routine AdmobAppOpen::IEShowAd(AdResult result, std::string placement, std::stri
 
     const std::shared_ptr<FullScreenAd> ad = OpenAd;
     co_await WaitRealSeconds{0.25f};
-    m_wasStopped = Time::Scale() == 0;
     AdsManager::PauseApp(true);
     ad->Show();
     co_await AwaitDismissal();
 }
 
 void AdmobAppOpen::OnClose() {
-    ResumeGame();
+    AdsManager::PauseApp(false);
     Finish(AdEvent::Close);
     SetStatus(AdEvent::None);
 }
 
 void AdmobAppOpen::OnShowFailed(const ServiceError& error) {
-    ResumeGame();
+    AdsManager::PauseApp(false);
     Log::Error("{}OnShowFailed: {} with error: {}", TAG, adUnitId, error.what());
     Finish(AdEvent::ShowFailed);
 }
@@ -118,12 +116,6 @@ void AdmobAppOpen::OnShowFailed(const ServiceError& error) {
 void AdmobAppOpen::OnAdPaid(const AdValue& value) {
     Log::Info("{} CurrencyCode: {} Value: {} Precision: {}", TAG, value.currencyCode, value.micros,
               value.precision);
-}
-
-void AdmobAppOpen::ResumeGame() {
-    AdsManager::PauseApp(false);
-    if (m_wasStopped)
-        Service<Dispatcher>().Post([] { Time::SetScale(0); });
 }
 
 void AdmobAppOpen::Finish(AdEvent outcome) {

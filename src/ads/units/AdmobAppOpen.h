@@ -27,13 +27,11 @@ private:
     void OnShowFailed(const ServiceError& error);
     void OnSuccess() { SetStatus(AdEvent::ShowSuccess); }
     void OnAdPaid(const AdValue& value);
-    void ResumeGame();
     /// Destroys the ad and gives the caller its last answer.
     void Finish(AdEvent outcome);
 
     std::shared_ptr<FullScreenAd> OpenAd;
     AdResult onResult;
-    bool m_wasStopped = false; ///< The player had left the game on its pause screen.
 };
 
 } // namespace Base::Ads

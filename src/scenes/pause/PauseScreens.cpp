@@ -95,8 +95,7 @@ void AddButtons(UIPause& pause, ui::Node stage) {
     pause.btnSetting = button("SETTINGS", "settings", ui::Hue::Blue).OnClick(pause, [] {
         Reopen(PanelOf(*UIInstance::Instance->uISetting));
     });
-    pause.btnGarage =
-        button("GARAGE", "garage", ui::Hue::Yellow).OnClick(pause, &UIPause::ClickGara);
+    pause.btnGarage = button("GARAGE", "car", ui::Hue::Yellow).OnClick(pause, &UIPause::ClickGara);
     pause.btnLeaveMission = button("LEAVE MISSION", "exit-to-app", ui::Hue::Red)
                                 .OnClick(pause, &UIPause::ClickLeaveMission);
     pause.btnContinue =

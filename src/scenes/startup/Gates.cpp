@@ -12,14 +12,19 @@ namespace scenes {
 namespace {
 
 void AddVoteCard(UIVoteCar& vote, ui::Node grid, int carId, void (UIVoteCar::*choose)()) {
-    const ui::Node card = ui::Card(grid, 500, 200, ui::Hue::Navy).Named(fmt::format("Vote {}", carId));
+    const ui::Node card =
+        ui::Card(grid, 500, 200, ui::Hue::Navy).Named(fmt::format("Vote {}", carId));
     auto& option = card.Add<ChildVoteCar>();
     option.imgState = card;
     option.select = ui::Art("card", ui::Hue::Yellow);
     option.unselect = ui::Art("card", ui::Hue::Navy);
-    ui::Picture(card, Asset<Sprite>{fmt::format("cars/pictures/car_{:02}", carId)}).Size(360, 200).At(ui::kCenter, 0, 8);
+    ui::Picture(card, Asset<Sprite>{fmt::format("cars/pictures/car_{:02}", carId)})
+        .Size(360, 200)
+        .At(ui::kCenter, 0, 8);
     option.ticker = ui::Picture(card, "tick").Size(84).At(ui::kTopRight, -10, -10).Inactive();
-    card.OnClick(vote, &UIVoteCar::ResetVote).OnClick(option, &ChildVoteCar::On).OnClick(vote, choose);
+    card.OnClick(vote, &UIVoteCar::ResetVote)
+        .OnClick(option, &ChildVoteCar::On)
+        .OnClick(vote, choose);
     vote.childVoteCars.emplace_back(option);
 }
 
@@ -30,24 +35,36 @@ BootSplash& AddAgeGate(ui::Node splash, ui::Node window) {
     ui::Ribbon(window, "YEAR OF BIRTH", 800).CenterAt(ui::kTop, 0, -8);
 
     const ui::Node picker = ui::Row(window, 24).At(ui::kTop, 0, -120);
-    const ui::Node earlier = ui::TextButton(picker, "", ui::Hue::Blue).Named("Earlier year").WithIcon("arrow-left-bold").Size(290, 140);
-    gate.yearSelectContent = ui::Label(ui::Well(picker, 400, 180), "", ui::Outlined(110)).Tint(ui::kGold);
-    const ui::Node later = ui::TextButton(picker, "", ui::Hue::Blue).Named("Later year").WithIcon("arrow-right-bold").Size(290, 140);
+    const ui::Node earlier = ui::TextButton(picker, "", ui::Hue::Blue)
+                                 .Named("Earlier year")
+                                 .WithIcon("arrow-left-bold")
+                                 .Size(290, 140);
+    gate.yearSelectContent =
+        ui::Label(ui::Well(picker, 400, 180), "", ui::Outlined(110)).Tint(ui::kGold);
+    const ui::Node later = ui::TextButton(picker, "", ui::Hue::Blue)
+                               .Named("Later year")
+                               .WithIcon("arrow-right-bold")
+                               .Size(290, 140);
     gate.yearPrevButton = earlier;
     gate.yearPrevButtonContent = earlier;
     gate.yearNextButton = later;
     gate.yearNextButtonContent = later;
 
-    const ui::Node notice = ui::Row(window, 10).At(ui::kCenter, 0, -50);
+    ui::Label(window, "Use the arrows to pick the year you were born.").Tint(ui::kMist);
+    const ui::Node notice = ui::Row(window, 10).At(ui::kCenter, 0, -88);
     gate.igreeToogle = ui::Checkbox(notice, "I agree to the", 380).Named("Agree");
-    gate.privacyPolicyButton = ui::LinkButton(notice, "<color=#ffd93b>Privacy Policy</color>").Named("Privacy Policy").Size(280, 96);
+    gate.privacyPolicyButton = ui::LinkButton(notice, "<color=#ffd93b>Privacy Policy</color>")
+                                   .Named("Privacy Policy")
+                                   .Size(280, 96);
     gate.consentNotice = notice;
-    gate.yearConfirmButton = ui::TextButton(window, "CONFIRM").Size(440, 132).At(ui::kBottom, 0, 56);
+    gate.yearConfirmButton =
+        ui::TextButton(window, "CONFIRM").Size(440, 132).At(ui::kBottom, 0, 56);
     return gate;
 }
 
 BootSplash& AddCarVote(ui::Node splash, ui::Node window, const Content& carIds) {
-    constexpr std::array kChoices{&UIVoteCar::Click_FERRARI, &UIVoteCar::Click_KOENIGSEGG, &UIVoteCar::Click_LAMBORGHINI, &UIVoteCar::Click_BUGATI};
+    constexpr std::array kChoices{&UIVoteCar::Click_FERRARI, &UIVoteCar::Click_KOENIGSEGG,
+                                  &UIVoteCar::Click_LAMBORGHINI, &UIVoteCar::Click_BUGATI};
     const std::vector<Content> cars = carIds.Items();
     if (cars.size() != kChoices.size())
         carIds.Fail("must list four cars");

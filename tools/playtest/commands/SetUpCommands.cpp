@@ -53,6 +53,12 @@ void SetPref(Game&, Arguments& arguments) {
         Prefs::SetInt(key, static_cast<int>(*number));
 }
 
+void SkipIntro(Game&, Arguments&) {
+    for (const char* key : {"LocalConsentAnswer", "isShowBanner", "isShowInterstitial",
+                            "FirstTimeOpen", "first_time_dock", "first_time_wanted"})
+        Prefs::SetInt(key, 1);
+}
+
 } // namespace
 
 Commands SetUpCommands() {
@@ -60,6 +66,8 @@ Commands SetUpCommands() {
         {"load", "SCENE", "loads a scene in place of the open ones", Load},
         {"give", "coins|gems|km|car N", "adds to the save; a car also becomes the one in use",
          Give},
+        {"skip-intro", "", "counts the first launch's questions, ad and cut scenes as seen",
+         SkipIntro},
         {"pref", "KEY VALUE", "stores an integer, a number with a point, or text", SetPref},
     };
 }

@@ -21,7 +21,8 @@ constexpr double kLongestWay = 120; ///< Seconds of start-up, ads and cut scenes
 constexpr double kSecondsBetweenLooks = 0.25;
 
 /// The buttons that lead on from a screen which the Back key does not close.
-constexpr const char* kOnwardButtons[] = {"ConsentAccept", "Continue", "CONTINUE", "CLAIM", "OK"};
+constexpr const char* kOnwardButtons[] = {"ConsentAccept", "CONFIRM", "Continue",
+                                          "CONTINUE",      "CLAIM",   "OK"};
 
 bool IsOnHud(const GameObject* object) {
     const auto& hud = UIGamePlayManager::Instance;
