@@ -2,7 +2,6 @@
 #include "platform/ui/builder/Widgets.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/story/Story.h"
-#include "scenes/widgets/Layers.h"
 #include "screens/hud/UIGamePlayManager.h"
 
 namespace scenes {
@@ -20,7 +19,7 @@ ui::Node AddLetterbox(ui::Node parent) {
 
 /// Both layouts and the speech that they share are laid out in boxes of this one size and place.
 ui::Node CardBox(ui::Node parent) {
-    return ui::Box(ContentArea(parent), "Card", 1560, 260).At(ui::kBottom, 0, 36);
+    return ui::Box(ui::Safe(parent), "Card", 1560, 260).At(ui::kBottom, 0, 36);
 }
 
 /// The speech panel in the speaker's colour, over a button as large as the screen.
