@@ -9,6 +9,8 @@
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "scenes/cars/CarEquipment.h"
 #include "scenes/cars/VehicleModel.h"
 #include "scenes/story/Story.h"
 #include "screens/hud/UIGamePlayManager.h"
@@ -53,6 +55,16 @@ GameObject& BuildPoliceSquad() {
     return squad;
 }
 
+/// It waits out of sight below the timeline's object, where its role finds it by name.
+void AddStuntCar(GameObject& stage) {
+    GameObject& car = Resources::Load<Model>(Staging()["stuntCar"].String())->Instantiate(&stage);
+    car.name = "stuntCar";
+    DressVehicle(car);
+    for (const auto& flame : AddNitroFlames(car))
+        flame->playOnEnable = true;
+    car.SetActive(false);
+}
+
 void CastRoles(TimelinePlayer& timeline, GameManager& city, UIGamePlayManager& hud) {
     timeline.Bind("letterbox", hud.uiCutScene);
     for (const auto& view : {hud.vitrualCamera, hud.dockCam, hud.policeCam})
@@ -91,6 +103,7 @@ void AddCutScenes(GameManager& city, UIGamePlayManager& hud) {
     auto& timeline = stage.AddComponent<TimelinePlayer>();
     timeline.onEnd.Add(city, &GameManager::CutSceneDone);
     timeline.onSignal.Add(city, [](const std::string& clip) { SoundControl::PlayEffect(clip); });
+    AddStuntCar(stage);
     CastRoles(timeline, city, hud);
     city.timeline = timeline;
 }

@@ -1,5 +1,7 @@
 #include "playtest/commands/Command.h"
 
+#include "city/missions/MissionCall.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -13,10 +15,15 @@ namespace {
 /// A first launch shows the HUD for a second before its cut scene starts.
 constexpr double kSettleSeconds = 1.5;
 
-void StartMission(Game& game, Arguments& arguments) {
+MissionType ReadMissionKind(Arguments& arguments) {
     const auto kind = MissionType{NamesOf(MissionType{}).Value(arguments.Text()).value_or(0)};
     if (kind < MissionType::RopeBank)
         throw Failure("the kinds are RopeBank, Shipper, Rada, MegaRamp and ZigZag");
+    return kind;
+}
+
+void StartMission(Game& game, Arguments& arguments) {
+    const MissionType kind = ReadMissionKind(arguments);
     const int level = arguments.Integer();
 
     if (!UIInstance::Instance)
@@ -30,6 +37,13 @@ void StartMission(Game& game, Arguments& arguments) {
         throw Failure("there is no such level");
 }
 
+void OfferMission(Game&, Arguments& arguments) {
+    const MissionType kind = ReadMissionKind(arguments);
+    if (!UIGamePlayManager::Instance)
+        throw Failure("missions are offered only in the city");
+    UIGamePlayManager::Instance->missionCall->ShowMission(kind);
+}
+
 } // namespace
 
 Commands JourneyCommands() {
@@ -38,6 +52,7 @@ Commands JourneyCommands() {
          [](Game& game, Arguments&) { TapThroughToDriving(game, kSettleSeconds); }},
         {"mission", "KIND LEVEL", "starts that level, counted from 0, and taps through likewise",
          StartMission},
+        {"offer", "KIND", "opens the offer of a mission, as its point in the city does", OfferMission},
     };
 }
 
