@@ -1,11 +1,11 @@
 #include "playtest/commands/Command.h"
 
 #include "city/missions/MissionCall.h"
-#include "screens/hud/UIGamePlayManager.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "playtest/runner/Prompts.h"
+#include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
 
@@ -52,7 +52,8 @@ Commands JourneyCommands() {
          [](Game& game, Arguments&) { TapThroughToDriving(game, kSettleSeconds); }},
         {"mission", "KIND LEVEL", "starts that level, counted from 0, and taps through likewise",
          StartMission},
-        {"offer", "KIND", "opens the offer of a mission, as its point in the city does", OfferMission},
+        {"offer", "KIND", "opens the offer of a mission, as its point in the city does",
+         OfferMission},
     };
 }
 
