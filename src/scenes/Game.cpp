@@ -14,6 +14,7 @@
 #include "scenes/city/CityScene.h"
 #include "scenes/garage/GarageScene.h"
 #include "scenes/startup/Splash.h"
+#include "scenes/missions/Levels.h"
 #include "screens/root/UILoading.h"
 
 namespace scenes {
@@ -39,6 +40,7 @@ void BuildMainScene() {
 
 void InstallGame(Engine& engine) {
     RegisterPlayerCars();
+    RegisterLevels();
     RegisterAds();
 
     auto& scenes = engine.Get<SceneManager>();

@@ -22,7 +22,6 @@ using namespace FirebaseEvent;
 namespace {
 
 constexpr int kReportedStarts = 10;
-constexpr int kMegaRampLevelCount = 30;
 
 const GameLevelData& Levels() {
     return GameDataManager::Instance->gameLevelData;
@@ -86,7 +85,7 @@ void MissionCheckPointManager::Start() {
 
 void MissionMegaRampManager::Start() {
     MissionManager::Start();
-    StartLevel(MissionType::MegaRamp, Levels().megaRampLevel, kMegaRampLevelCount);
+    StartLevel(MissionType::MegaRamp, Levels().megaRampLevel, GameLevelData::kMegaRampLevelCount);
 }
 
 void MissionZigZagManager::Start() {

@@ -10,8 +10,9 @@ struct Level {
 
 /// The layouts of each kind of mission: content/data/levels.json.
 struct GameLevelData {
-    /// Every kind has at least this many.
+    /// Each kind has at least this many.
     static constexpr int kLevelCount = 10;
+    static constexpr int kMegaRampLevelCount = 30;
 
     std::vector<Level> radaLevel;
     std::vector<Level> shipperLevel;

@@ -147,6 +147,13 @@ private:
         return accessor;
     }
 
+    int AddIndices(const Mesh& mesh) {
+        if (mesh.vertices.size() >= std::numeric_limits<uint16_t>::max())
+            return AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        return AddAccessor(narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+    }
+
     int AddColors(const Mesh& mesh) {
         std::vector<glm::u16vec4> colors;
         for (const Vertex& vertex : mesh.vertices)
@@ -164,11 +171,11 @@ private:
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = source.material;
-        primitive.indices =
-            AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        primitive.indices = AddIndices(mesh);
         primitive.attributes["POSITION"] = AddPositions(mesh);
         primitive.attributes["NORMAL"] = AddFloats(mesh, &Vertex::normal);
-        primitive.attributes["COLOR_0"] = AddColors(mesh);
+        if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.color != kWhite; }))
+            primitive.attributes["COLOR_0"] = AddColors(mesh);
         primitive.attributes["TEXCOORD_0"] = AddFloats(mesh, &Vertex::uv);
         return primitive;
     }

@@ -69,6 +69,8 @@ void Drive(Game& game, Arguments& arguments) {
     const double seconds = arguments.Seconds(kLongestDrive);
     if (goal == "finish")
         DriveToWin(game, seconds);
+    else if (goal == "on")
+        DriveOnwards(game, seconds);
     else
         DriveTo(game, ObjectNamed(goal), seconds);
 }
@@ -94,7 +96,7 @@ Commands DrivingCommands() {
     return {
         {"hold", "CONTROL+CONTROL S", "holds any of throttle brake left right handbrake nitro",
          Hold},
-        {"drive", "X|finish [S]", "an autopilot drives to the object named X, or wins the mission",
+        {"drive", "X|finish|on [S]", "an autopilot drives to the object X, wins the mission, or plays S of it",
          Drive},
         {"teleport", "X | x y z [YAW]", "puts the car at an object or a place", Teleport},
     };

@@ -4,11 +4,9 @@ namespace playtest {
 
 class Game;
 
-/// Drives the running mission until it is won. Throws a Failure when it is lost or takes longer
-/// than `seconds`.
-///
-/// A level that leaves the streets shows the way with a node "racing_line", whose children are the
-/// points to pass, in order.
+/// Drives along the running mission's racing line until the mission ends or `seconds` are up.
+void DriveOnwards(Game& game, double seconds);
+/// The same, but throws a Failure unless it ends in a win.
 void DriveToWin(Game& game, double seconds);
 
 } // namespace playtest
