@@ -8,6 +8,7 @@ GameLevelData GameLevelData::Read(const Content& json) {
             return Level{row["id"].Int(), Template::Named(row["level"].String())};
         });
     };
-    return {levels("radaLevel"), levels("shipperLevel"), levels("megaRampLevel", kMegaRampLevelCount),
-            levels("zigzagLevel"), levels("ropeBankLevel")};
+    return {levels("radaLevel"), levels("shipperLevel"),
+            levels("megaRampLevel", kMegaRampLevelCount), levels("zigzagLevel"),
+            levels("ropeBankLevel")};
 }

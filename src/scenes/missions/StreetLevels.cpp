@@ -13,11 +13,11 @@
 namespace scenes {
 namespace {
 
-constexpr float kMidBlock = 58;  ///< Metres from a junction at which things stand.
-constexpr float kLane = 3;       ///< Right of the centre line.
-constexpr float kKitSpan = 20;   ///< The width of road that the kit's arches are made for.
+constexpr float kMidBlock = 58;       ///< Metres from a junction at which things stand.
+constexpr float kLane = 3;            ///< Right of the centre line.
+constexpr float kKitSpan = 20;        ///< The width of road that the kit's arches are made for.
 constexpr float kStartArchAhead = 36; ///< Far enough for the camera to show its banner.
-constexpr float kPoliceGap = 13; ///< Between the rows of police behind the start.
+constexpr float kPoliceGap = 13;      ///< Between the rows of police behind the start.
 
 /// A way along the middle of the streets, through junctions named as in "E3 E5 G5".
 class Route {
@@ -30,7 +30,8 @@ public:
             if (junction == RoadNetwork::kNone)
                 names.Fail("there is no junction " + name);
             const Vec3 stop = m_roads->Junctions()[junction].position;
-            const Polyline leg = points.empty() ? Polyline({stop}) : m_roads->Route(points.back(), stop);
+            const Polyline leg =
+                points.empty() ? Polyline({stop}) : m_roads->Route(points.back(), stop);
             points.insert(points.end(), leg.Points().begin(), leg.Points().end());
             path = Polyline(points);
             stops.push_back(path.Length());

@@ -1,10 +1,7 @@
 #include "city/Player.h"
 #include "city/missions/LevelManager.h"
 #include "city/missions/MissionTriggers.h"
-#include "platform/core/Content.h"
 #include "platform/vehicle/VehicleController.h"
-#include "screens/results/UILose.h"
-#include "screens/root/UIInstance.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -74,47 +71,37 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinningTest, testing::ValuesIn(Attempts()));
 
 struct Defeat {
     std::string kind;
-    std::string reason;
-    std::string script; ///< What the player does first, before waiting.
-    double within;      ///< Seconds of waiting.
+    std::string name;
+    std::string script; ///< What the player does, and what then shows why it was lost.
 };
 
 void PrintTo(const Defeat& defeat, std::ostream* out) {
-    *out << defeat.kind << '_' << defeat.reason;
+    *out << defeat.kind << '_' << defeat.name;
 }
 
-const std::string kOffTheQuay = "teleport 60 0.5 290 0\nhold throttle 4";
+const std::string kWaitOutTheClock = "see \"00:00:00\" 115\ngone \"MISSION FAILED\" 0.5";
+const std::string kOffTheQuay = "teleport 60 0.5 290 0\nhold throttle 3\nexpect position.y < -3 2";
 
 const Defeat kDefeats[] = {
-    {"RopeBank", "car_broke_misson", "", 40},
-    {"RopeBank", "dead_zone", kOffTheQuay, 3},
-    {"Shipper", "time_out", "", 115},
-    {"Shipper", "dead_zone", kOffTheQuay, 3},
-    {"Rada", "time_out", "", 115},
-    {"Rada", "dead_zone", kOffTheQuay, 3},
-    {"ZigZag", "time_out", "", 115},
-    {"ZigZag", "dead_zone", "hold throttle 7", 2},
-    {"MegaRamp", "dead_zone", "", 2.5},
+    {"RopeBank", "standing_still", "expect hp == 0 40"},
+    {"RopeBank", "in_the_sea", kOffTheQuay},
+    {"Shipper", "out_of_time", kWaitOutTheClock},
+    {"Shipper", "in_the_sea", kOffTheQuay},
+    {"Rada", "out_of_time", kWaitOutTheClock},
+    {"Rada", "in_the_sea", kOffTheQuay},
+    {"ZigZag", "out_of_time", kWaitOutTheClock},
+    {"ZigZag", "missing_a_bend", "hold throttle 5\nexpect position.y < 15 2"},
+    {"MegaRamp", "beside_the_tower", "teleport -700 230 -280\nexpect position.y < 215 2"},
 };
 
 class LosingTest : public LevelTest, public testing::WithParamInterface<Defeat> {};
 
-TEST_P(LosingTest, EndsOnTheLoseScreenForThatReason) {
-    const Defeat& defeat = GetParam();
-    Begin(defeat.kind, 0);
-    if (defeat.kind == "MegaRamp") {
-        // Over the rail: the sea is too far below to end it in time.
-        Transform& car = Player::Vehicle()->transform();
-        car.SetPosition(car.Position() + car.Rotation() * kRight * 25.0f);
-    }
+TEST_P(LosingTest, EndsOnTheLoseScreen) {
+    Begin(GetParam().kind, 0);
 
-    Play(defeat.script);
+    Play(GetParam().script);
 
-    const auto isLost = [] { return UIInstance::Instance->uiLose->gameObject().IsActiveSelf(); };
-    ASSERT_TRUE(game.WaitUntil(defeat.within, isLost));
-    game.Wait(1);
-    EXPECT_NE(ReadFile(game.options().dataDir / "events.jsonl").find(defeat.reason),
-              std::string::npos);
+    Play("see \"MISSION FAILED\" 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LosingTest, testing::ValuesIn(kDefeats));

@@ -149,7 +149,8 @@ private:
 
     int AddIndices(const Mesh& mesh) {
         if (mesh.vertices.size() >= std::numeric_limits<uint16_t>::max())
-            return AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+            return AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR,
+                               TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
         const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
         return AddAccessor(narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kRailHeight = 1.25f;
 constexpr float kRampLength = 26;
-constexpr float kRampHeight = 1.7f;  ///< Leaves at about 7 degrees.
+constexpr float kRampHeight = 1.7f;   ///< Leaves at about 7 degrees.
 constexpr float kLandingBelow = 3.5f; ///< Below the lip of the ramp.
 constexpr float kLongestFlight = 170; ///< Of the fastest car, with an arrow behind it.
 constexpr float kHeadroom = 14;       ///< Where a track passes over itself.
@@ -36,7 +36,8 @@ public:
     Builder(const Content& level, const Content& style)
         : m_style(style), m_yaw(level["heading"].Float()) {
         const Vec2 at = level["at"].AsVec2();
-        m_pen = {.position = {at.x, 0, at.y}, .width = style["platformWidth"].Float(),
+        m_pen = {.position = {at.x, 0, at.y},
+                 .width = style["platformWidth"].Float(),
                  .rail = kRailHeight};
         Run(14);
         Place(Feature::Start);
@@ -189,8 +190,9 @@ void Ease(std::vector<Station>& stations, float Station::*measure, int reach) {
 
 void Orient(std::vector<Station>& stations) {
     for (size_t i = 0; i < stations.size(); ++i) {
-        const Vec3 forward = glm::normalize(stations[std::min(i + 1, stations.size() - 1)].position -
-                                            stations[i > 0 ? i - 1 : 0].position);
+        const Vec3 forward =
+            glm::normalize(stations[std::min(i + 1, stations.size() - 1)].position -
+                           stations[i > 0 ? i - 1 : 0].position);
         const Vec3 right = glm::normalize(glm::cross(forward, kUp));
         const float lean = std::tan(glm::radians(stations[i].bank));
         stations[i].rotation = LookRotation(forward, glm::cross(right, forward) - right * lean);

@@ -64,8 +64,9 @@ private:
         // Wide enough to count a car on the pavement, and tall enough for one in flight.
         const Extras line = BoxCollider({kKitSpan + 9, 30, 3}, true);
         AddArch("start_arch", Arch(kGreen).Append(ChequeredLine()), "START", {});
-        const int finish = AddArch(
-            "finish_arch", Arch(kRed).Append(ChequeredLine()).Append(ArchTrimmings()), "FINISH", line);
+        const int finish =
+            AddArch("finish_arch", Arch(kRed).Append(ChequeredLine()).Append(ArchTrimmings()),
+                    "FINISH", line);
         AddLight(finish, Beacon(kYellow, 12));
         const int checkpoint = AddArch("checkpoint_arch", Arch(kCyan), "CHECKPOINT", line);
         AddLight(checkpoint, Beacon(kCyan, 10).Append(LightCurtain(6, WithAlpha(kCyan, 0.55f))));
@@ -77,13 +78,14 @@ private:
 
     void AddTaxiStop() {
         constexpr float kRadius = kKitSpan / 2 - 1;
-        const int bay = AddPiece(
-            "taxi_bay", Lathe({{kRadius, 0.06f}, {kRadius - 0.8f, 0.06f}}, 28, kYellow),
-            BoxCollider({kKitSpan + 4, 12, kKitSpan - 4}, true));
-        AddLight(bay, Beacon(kYellow, 12).Append(LightColumn(kRadius, 4, WithAlpha(kYellow, 0.6f))));
-        m_model.AddNode({.name = "Pin", .parent = bay, .position = kUp * 6.0f,
-                         .extras = {{"spin", 120.0f}}},
-                        Pin(kYellow), m_paint);
+        const int bay =
+            AddPiece("taxi_bay", Lathe({{kRadius, 0.06f}, {kRadius - 0.8f, 0.06f}}, 28, kYellow),
+                     BoxCollider({kKitSpan + 4, 12, kKitSpan - 4}, true));
+        AddLight(bay,
+                 Beacon(kYellow, 12).Append(LightColumn(kRadius, 4, WithAlpha(kYellow, 0.6f))));
+        m_model.AddNode(
+            {.name = "Pin", .parent = bay, .position = kUp * 6.0f, .extras = {{"spin", 120.0f}}},
+            Pin(kYellow), m_paint);
 
         const Vec3 larger(1.2f);
         Mesh people = TaxiSign();

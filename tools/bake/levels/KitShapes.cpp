@@ -28,9 +28,9 @@ Mesh TwoSided(Mesh mesh) {
 /// Lies flat and points along +Z.
 Mesh Chevron(float width, float sweep, float thickness, Color color) {
     const float x = width / 2;
-    return Polygon({{-x, 0}, {0, sweep}, {x, 0}, {x, thickness}, {0, sweep + thickness},
-                    {-x, thickness}},
-                   color);
+    return Polygon(
+        {{-x, 0}, {0, sweep}, {x, 0}, {x, thickness}, {0, sweep + thickness}, {-x, thickness}},
+        color);
 }
 
 Mesh FadedUpwards(Mesh mesh, float height) {
@@ -96,7 +96,8 @@ Mesh Hoop(float radius, float thickness, float degrees, Color color) {
 }
 
 Mesh LightColumn(float radius, float height, Color color) {
-    return FadedUpwards(Lathe({{radius, 0}, {radius, height}}, radius > 4 ? 28 : 10, color), height);
+    return FadedUpwards(Lathe({{radius, 0}, {radius, height}}, radius > 4 ? 28 : 10, color),
+                        height);
 }
 
 Mesh LightCurtain(float height, Color color) {
@@ -169,7 +170,8 @@ Mesh Balloon(Color color, Color stripe) {
     const auto seam = [&](int index) {
         std::vector<Vec3> points;
         for (const Vec2& point : profile)
-            points.push_back(FromEuler({0, 360.0f * index / kGores, 0}) * Vec3(0, point.y, point.x));
+            points.push_back(FromEuler({0, 360.0f * index / kGores, 0}) *
+                             Vec3(0, point.y, point.x));
         return points;
     };
     Mesh balloon;
@@ -184,7 +186,8 @@ Mesh Balloon(Color color, Color stripe) {
 
 Mesh Flag(Color color) {
     return Cylinder(0.09f, 7, 5, kSteel)
-        .Append(TwoSided(Mesh().Quad({0, 2.8f, 0}, {0, 3.5f, 1.3f}, {0, 6.6f, 1.5f}, {0, 7, 0}, color)));
+        .Append(TwoSided(
+            Mesh().Quad({0, 2.8f, 0}, {0, 3.5f, 1.3f}, {0, 6.6f, 1.5f}, {0, 7, 0}, color)));
 }
 
 /// Hangs below its origin.

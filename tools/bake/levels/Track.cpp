@@ -11,8 +11,8 @@ namespace bake {
 namespace {
 
 constexpr float kSeaBed = -4;
-constexpr float kNetCell = 70;  ///< Side of one death zone.
-constexpr float kNetBelow = 9;  ///< Under the lowest deck near it.
+constexpr float kNetCell = 70; ///< Side of one death zone.
+constexpr float kNetBelow = 9; ///< Under the lowest deck near it.
 constexpr float kNetDepth = 60;
 
 Vec2 Plan(Vec3 position) {
@@ -37,8 +37,7 @@ public:
         case Feature::Arrow: return Add("speed_arrow", at.position, at.rotation, Vec3(span, 1, 1));
         case Feature::Hoop: return Add(InNextColour("hoop"), at.position, at.rotation, Vec3(span));
         case Feature::Ring: return Add("ring", at.At(0, 4), Upright(at));
-        case Feature::Gate:
-            return Add("gate", at.position, at.rotation, Vec3(span, 0.55f, 0.55f));
+        case Feature::Gate: return Add("gate", at.position, at.rotation, Vec3(span, 0.55f, 0.55f));
         case Feature::Spinner:
             return Add("spinner", at.At(placement.side * 0.2f * at.width), at.rotation,
                        Vec3(at.width / kKitSpan));
@@ -108,7 +107,8 @@ private:
         const Vec3 span((at.width + 1) / kKitSpan);
         m_model.AddNode({.name = "Start", .position = at.At(0, 0.2f), .rotation = at.rotation});
         // Low, and far enough ahead for the camera to show its banner.
-        Add("start_arch", m_course.stations[index + 26].position, at.rotation, {span.x, 0.75f, 0.8f});
+        Add("start_arch", m_course.stations[index + 26].position, at.rotation,
+            {span.x, 0.75f, 0.8f});
         AddEndWall(m_course.stations.front(), 180);
         AddFlags(1, index + 24);
         for (Vec3 top = at.At(0, -0.7f); top.y > kSeaBed; top.y -= kTowerStorey * span.y)
@@ -188,7 +188,8 @@ void AddFlyOver(Model& model, const Course& course, float altitude) {
     const auto near = [&](float right, float up, float ahead) {
         return start.At(right, up) + start.rotation * kForward * ahead;
     };
-    addShot(1.8f, {near(altitude * 1.2f, altitude * 1.5f, -45), near(9, 14, -22), near(0, 3.2f, -10)},
+    addShot(1.8f,
+            {near(altitude * 1.2f, altitude * 1.5f, -45), near(9, 14, -22), near(0, 3.2f, -10)},
             {stations[std::min<size_t>(170, finish)].position, near(0, -4, 50), near(0, 1.4f, 3)},
             {60, 37}, true);
 }
@@ -196,7 +197,8 @@ void AddFlyOver(Model& model, const Course& course, float altitude) {
 void AddRacingLine(Model& model, const Course& course) {
     std::vector<Vec3> points;
     for (size_t i = course.StationOf(Feature::Start); i < course.stations.size(); i += 4)
-        points.push_back(glm::round(course.stations[i].At(course.stations[i].line) * 16.0f) / 16.0f);
+        points.push_back(glm::round(course.stations[i].At(course.stations[i].line) * 16.0f) /
+                         16.0f);
     model.AddNode({.name = "RacingLine", .extras = {{"points", points}}});
 }
 

@@ -96,8 +96,8 @@ Commands DrivingCommands() {
     return {
         {"hold", "CONTROL+CONTROL S", "holds any of throttle brake left right handbrake nitro",
          Hold},
-        {"drive", "X|finish|on [S]", "an autopilot drives to the object X, wins the mission, or plays S of it",
-         Drive},
+        {"drive", "X|finish|on [S]",
+         "an autopilot drives to the object X, wins the mission, or plays S of it", Drive},
         {"teleport", "X | x y z [YAW]", "puts the car at an object or a place", Teleport},
     };
 }
