@@ -13,8 +13,8 @@
 #include "scenes/cars/PlayerCar.h"
 #include "scenes/city/CityScene.h"
 #include "scenes/garage/GarageScene.h"
-#include "scenes/startup/Splash.h"
 #include "scenes/missions/Levels.h"
+#include "scenes/startup/Splash.h"
 #include "screens/root/UILoading.h"
 
 namespace scenes {
