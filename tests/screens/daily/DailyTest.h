@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/PlayerPreb.h"
+#include "data/progress/UserDataManager.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Prefs.h"
+#include "screens/root/UIInstance.h"
+#include "screens/root/UILoading.h"
+#include "support/GameTest.h"
+
+/// A returning player who owns a car and is driving in the city.
+class DailyTest : public GameTest {
+protected:
+    static constexpr double kHour = 3600;
+
+    DailyTest() {
+        PlayerPreb::SetFirstTimeOpenGame(1);
+        PlayerPreb::SetFirstTimeTryCar(1);
+        Prefs::SetInt("LocalConsentAnswer", 1);
+    }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("enter-city");
+    }
+
+    static UserDataManager& User() { return *UserDataManager::Instance; }
+    static std::string HoursAgo(double hours) {
+        return Calendar::Now().AddSeconds(-hours * kHour).ToText();
+    }
+
+    void EnterGarage() {
+        UIInstance::Instance->uiLoading->LoadScence(UILoading::kGarage);
+        Play("expect gameState == Main 10\ngone \"Loading\"\nwait 0.4");
+    }
+
+    void WatchVideo() { Play("see \"Reward earned\"\ntap \"AdClose\"\nwait 0.5"); }
+};
