@@ -16,6 +16,7 @@ bool IsInGarage() {
 void Leave() {
     if (IsInGarage()) {
         Reopen(PanelOf(*UIInstance::Instance->uiGara));
+        UIInstance::Instance->BtnDelay(); // The list's own Back, in the same place, drives out.
         return;
     }
     Time::SetScale(1);

@@ -59,6 +59,7 @@ void UIDailyReward::Claim(bool doubled) {
 void UIDailyReward::MoveOn() {
     PanelOf(*this).Hide();
     UIInstance& screens = *UIInstance::Instance;
+    screens.BtnDelay(); // Or a double tap would pick a first car.
     if (PlayerPreb::FirstTimeTryCar() == 0)
         Reopen(PanelOf(*screens.uIChooseCar));
     else

@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        Play("enter-city");
+        Play("enter-city\ngive car 0");
     }
 
     static UserDataManager& User() { return *UserDataManager::Instance; }
