@@ -7,7 +7,8 @@
 namespace Base::Ads {
 
 namespace {
-constexpr WaitSeconds kShowDelay{0.5f};
+/// Real time, as a video may be asked for while the game stands still.
+constexpr WaitRealSeconds kShowDelay{0.5f};
 }
 
 void AdsAdapter::StartShow(AdType format, AdResult result, const std::string& placement,

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 namespace {
 
 class DailyHuntTest : public DailyTest {
@@ -45,6 +47,7 @@ TEST_F(DailyHuntTest, AGoalIsPaidOnceInTheStandingCityAndStaysClaimed) {
 }
 
 TEST_F(DailyHuntTest, AComboLastsSixteenHours) {
+    const char* fresh = "16H 0M|15H 59M"; // The start is stored in whole seconds.
     const struct {
         int stored;
         std::string started;
@@ -52,9 +55,9 @@ TEST_F(DailyHuntTest, AComboLastsSixteenHours) {
         const char* left;
         float progress;
     } cases[] = {{2, HoursAgo(15.49), "GOAL COMBO 3", "0H 30M", 3},
-                 {2, HoursAgo(16), "GOAL COMBO 4", "15H 59M", 0},
-                 {6, HoursAgo(100), "GOAL COMBO 1", "15H 59M", 0},
-                 {2, "not a date", "GOAL COMBO 4", "15H 59M", 0},
+                 {2, HoursAgo(16), "GOAL COMBO 4", fresh, 0},
+                 {6, HoursAgo(100), "GOAL COMBO 1", fresh, 0},
+                 {2, "not a date", "GOAL COMBO 4", fresh, 0},
                  {42, HoursAgo(0.99), "GOAL COMBO 1", "15H 0M", 3}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.started);
@@ -63,7 +66,7 @@ TEST_F(DailyHuntTest, AComboLastsSixteenHours) {
         PlayerPreb::SetDailyGoal(GoalType::UseNitro, 3);
         Open();
         EXPECT_EQ(The<UIDailyGoals>().txtGoalCombo->text(), test.title);
-        EXPECT_EQ(The<UIDailyGoals>().txtTime->text(), test.left);
+        EXPECT_TRUE(std::regex_match(The<UIDailyGoals>().txtTime->text(), std::regex(test.left)));
         EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::UseNitro), test.progress);
         Close();
     }

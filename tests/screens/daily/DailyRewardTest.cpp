@@ -75,8 +75,7 @@ TEST_F(DailyRewardTest, FourteenDaysGiveTheFirstWeekTheLaterCycleEveryComboAndTh
             game.Relaunch(24 * kHour);
             Play("enter-city");
         } else {
-            game.Background(24 * kHour);
-            Play("tap-if \"AdClose\"");
+            PutAway(24 * kHour);
         }
     }
 }
@@ -105,7 +104,7 @@ TEST_F(DailyRewardTest, AVideoThatEndsAfterThePlainClaimPaysNothingMore) {
     });
     Play("tap \"Back\"");
 
-    game.Background(kHour);
+    PutAway(kHour);
     EnterGarage();
     EXPECT_FALSE(FirstWeek().gameObject().IsActiveSelf());
 }

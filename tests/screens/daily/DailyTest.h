@@ -3,7 +3,6 @@
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Prefs.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
 #include "support/GameTest.h"
@@ -13,15 +12,9 @@ class DailyTest : public GameTest {
 protected:
     static constexpr double kHour = 3600;
 
-    DailyTest() {
-        PlayerPreb::SetFirstTimeOpenGame(1);
-        PlayerPreb::SetFirstTimeTryCar(1);
-        Prefs::SetInt("LocalConsentAnswer", 1);
-    }
-
     void SetUp() override {
         GameTest::SetUp();
-        Play("enter-city\ngive car 0");
+        Play("skip-intro\nenter-city\ngive car 0");
     }
 
     static UserDataManager& User() { return *UserDataManager::Instance; }
@@ -32,6 +25,11 @@ protected:
     void EnterGarage() {
         UIInstance::Instance->uiLoading->LoadScence(UILoading::kGarage);
         Play("expect gameState == Main 10\ngone \"Loading\"\nwait 0.4");
+    }
+
+    void PutAway(double seconds) {
+        game.Background(seconds);
+        Play("tap-if \"AdClose\" 2\ngone \"AdsToast\"");
     }
 
     void WatchVideo() { Play("see \"Reward earned\"\ntap \"AdClose\"\nwait 0.5"); }

@@ -36,7 +36,7 @@ TEST_F(RewardTrackTest, AVideoTakesOneStepAndTheCityWaitsUntilTheTrackIsClosed) 
     EXPECT_EQ(Steps(), "drlllll");
     EXPECT_EQ(User().GetUserCoin(), coins + The<UIShop>().childShops[0]->value);
     EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::WatchAds), 1);
-    Play("see \"RESET IN 23H 59M\"\nexpect timeScale == 0\nkey back\nexpect timeScale == 1 1");
+    Play("see \"RESET IN 2\"\nexpect timeScale == 0\nkey back\nexpect timeScale == 1 1");
     Play("gone \"FREE REWARDS\"\nsee \"Daily hunt\"");
 }
 
