@@ -9,7 +9,7 @@ namespace Base::Ads {
 namespace {
 /// Real time, as a video may be asked for while the game stands still.
 constexpr WaitRealSeconds kShowDelay{0.5f};
-}
+} // namespace
 
 void AdsAdapter::StartShow(AdType format, AdResult result, const std::string& placement,
                            const std::string& item) {
