@@ -148,6 +148,9 @@ UIGaraManager& BuildCarList(ui::Node canvas, UIInstance& screens, UICustomCarGif
 
     const ui::Node main = ui::Group(area, "Main");
     list.main = main;
+    ui::Label(main, "Double tap to\nlook around", ui::kCaption)
+        .Tint(ui::kMist)
+        .At(ui::kBottomLeft, kBoardWidth + 2 * ui::kMargin - 12, kStripHeight + 12);
     AddStrip(main, list);
     list.uiDetailBoard = BuildDetailBoard(main, screens);
     AddOffers(main, list, gift);

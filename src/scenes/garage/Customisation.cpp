@@ -113,7 +113,7 @@ UICustomCarGift& BuildGiftPicker(ui::Node canvas) {
     gift.mess = prompt.Size(kBoardWidth - 40, 70).At(ui::kBottom, 0, 220);
     gift.txtMess = prompt;
     gift.content = ui::Row(board, 16).At(ui::kBottom, 0, 36).Object().transform();
-    gift.childOption = ItemCell(kCellSize.x, 170);
+    gift.childOption = ItemCell(kCellSize.x, 170, false);
 
     const ui::Node actions = Actions(area);
     gift.btnApply = ui::TextButton(actions, "APPLY").OnClick(gift, &UICustomCarGift::Click_Apply);

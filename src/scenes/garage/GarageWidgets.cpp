@@ -13,7 +13,7 @@ namespace {
 constexpr int kStarCount = 5;
 constexpr float kBadgeSide = 56;
 
-GameObject& BuildCell(float width, float height) {
+GameObject& BuildCell(float width, float height, bool padlock) {
     const ui::Node cell = GameObject::Create("Cell");
     cell.Add<RectTransform>().sizeDelta = {width, height};
     auto& option = cell.Add<ChildOption>();
@@ -34,7 +34,7 @@ GameObject& BuildCell(float width, float height) {
     const auto badge = [&](const std::string& art) {
         return ui::Picture(cell, art).Size(kBadgeSide).At(ui::kTopRight, -2, -2);
     };
-    option.locked = badge("lock");
+    option.locked = badge(padlock ? "lock" : "gift");
     option.select = badge("tick").Inactive();
     option.enoughCondition =
         ui::Tag(cell, "READY", ui::Hue::Green, 140).At(ui::kTopLeft, 2, -2).Inactive();
@@ -89,8 +89,8 @@ std::vector<Ref<Image>> AddStars(ui::Node row, float size) {
     return stars;
 }
 
-Template ItemCell(float width, float height) {
-    return Template([=]() -> GameObject& { return BuildCell(width, height); });
+Template ItemCell(float width, float height, bool padlock) {
+    return Template([=]() -> GameObject& { return BuildCell(width, height, padlock); });
 }
 
 void SwapScreens(const Component& from, const Component& to) {

@@ -44,8 +44,8 @@ ui::Node BuyButton(ui::Node parent, UnlockType currency,
                    std::function<const BaseItemData*()> selected);
 /// Five empty stars in `row`.
 std::vector<Ref<Image>> AddStars(ui::Node row, float size);
-/// A list cell with a `ChildOption`.
-Template ItemCell(float width, float height);
+/// A list cell with a `ChildOption`. One whose item is free for the taking shows no padlock.
+Template ItemCell(float width, float height, bool padlock = true);
 /// Hides one screen and shows another.
 void SwapScreens(const Component& from, const Component& to);
 

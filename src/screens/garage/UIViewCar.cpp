@@ -1,7 +1,9 @@
 #include "screens/garage/UIViewCar.h"
 
+#include "Base/ui/UIAnim.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Screen.h"
+#include "screens/common/Panel.h"
 #include "screens/garage/GaraManager.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/ShowroomView.h"
@@ -9,8 +11,10 @@
 #include "screens/root/UIInstance.h"
 
 void UIViewCar::OnPointerDown(const PointerEvent&) {
-    if (GaraManager::Instance)
-        UIInstance::Instance->uiGara->ViewCar();
+    // A list that is fading out must not take the camera from the screen that follows it.
+    UIGaraManager& list = *UIInstance::Instance->uiGara;
+    if (GaraManager::Instance && !PanelOf(list).isAnimation())
+        list.ViewCar();
 }
 
 void UIViewCar::OnDrag(const PointerEvent& event) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "playtest/runner/Autopilot.h"
+#include "playtest/runner/Finger.h"
 
 #include <fmt/format.h>
 
@@ -77,6 +78,21 @@ void TimeLoad(Game& game, Arguments& arguments) {
     Report(game, label, fmt::format("{:6.0f} ms to its first picture", time));
 }
 
+void TimeTap(Game& game, Arguments& arguments) {
+    const std::string label = arguments.Text();
+    const Vec2 pixel = AwaitTouchable(game, arguments.Text(), kPatience);
+    const auto draw = [&display = game.display()] {
+        display.Draw();
+        display.Finish();
+    };
+    draw();
+    const double frame = Milliseconds(draw);
+    const double answer = Milliseconds([&] { Stroke(game, pixel, pixel, 0); });
+    Report(game, label,
+           fmt::format("{:6.1f} ms to answer, {:.1f} ms to draw it ({:.1f} ms before the tap)",
+                       answer, Milliseconds(draw), frame));
+}
+
 void PeakMemory(Game& game, Arguments& arguments) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -90,6 +106,7 @@ Commands BenchCommands() {
         {"time-drive", "LABEL QUALITY x y z S", "drives towards a place, drawing and timing frames",
          TimeDrive},
         {"time-load", "LABEL SCENE", "times a scene load", TimeLoad},
+        {"time-tap", "LABEL \"X\"", "times the answer to a tap, and the picture after it", TimeTap},
         {"memory", "LABEL", "prints the most memory used so far", PeakMemory},
     };
 }
