@@ -2,6 +2,7 @@
 #include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
+#include "screens/common/Panel.h"
 #include "screens/garage/GaraManager.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/UICustomCarGift.h"
@@ -115,13 +116,14 @@ UICustomCarGift& BuildGiftPicker(ui::Node canvas) {
     gift.content = ui::Row(board, 16).At(ui::kBottom, 0, 36).Object().transform();
     gift.childOption = ItemCell(kCellSize.x, 170, false);
 
-    const ui::Node actions = Actions(area);
-    gift.btnApply = ui::TextButton(actions, "APPLY").OnClick(gift, &UICustomCarGift::Click_Apply);
-    gift.btnPlay =
-        ui::TextButton(actions, "PLAY").WithIcon("flag-checkered").OnClick(gift, [&gift] {
-            gift.gameObject().Get<UIAnim>().Hide();
-            gift.Click_Play();
-        });
+    gift.btnApply =
+        ui::TextButton(Actions(area), "APPLY").OnClick(gift, &UICustomCarGift::Click_Apply);
+    // Where the prompt was, and away from APPLY, so that a double tap does not drive off.
+    const ui::Node play = ui::TextButton(board, "PLAY").WithIcon("flag-checkered");
+    gift.btnPlay = play.Size(380, 104).At(ui::kBottom, 0, 218).OnClick(gift, [&gift] {
+        PanelOf(gift).Hide();
+        gift.Click_Play();
+    });
     return gift;
 }
 
