@@ -60,13 +60,9 @@ void AddUnlockActions(ui::Node actions, UIGaraManager& list) {
     list.fillKm = ui::Bar(condition, 420, 36).At(ui::kBottomRight, -22, 18)["Fill"];
     list.unlockCondition = condition;
 
-    const auto selected = [&list] { return list.currentItemData; };
     list.btnClaim = ui::TextButton(actions, "CLAIM").OnClick(list, &UIGaraManager::ClickClaim);
     list.btnAds = ui::VideoButton(actions, "UNLOCK").OnClick(list, &UIGaraManager::ClickAds);
-    const ui::Node gems =
-        BuyButton(actions, UnlockType::Gems, selected).OnClick(list, &UIGaraManager::ClickGem);
-    const ui::Node coins =
-        BuyButton(actions, UnlockType::Coins, selected).OnClick(list, &UIGaraManager::ClickCoin);
+    const auto [gems, coins] = AddBuyButtons(actions, list);
     list.btnGems = gems;
     list.txtGems = gems;
     list.btnCoin = coins;

@@ -62,14 +62,10 @@ void AddPartList(ui::Node area, UIGaraCustom& custom) {
 
 void AddPartActions(ui::Node area, UIGaraCustom& custom) {
     const ui::Node actions = Actions(area);
-    const auto selected = [&custom] { return custom.currentItemData; };
     custom.btnAds = ui::VideoButton(actions, "FREE")
                         .Size(340, kActionsHeight)
                         .OnClick(custom, &UIGaraCustom::ClickAds);
-    const ui::Node gems =
-        BuyButton(actions, UnlockType::Gems, selected).OnClick(custom, &UIGaraCustom::ClickGem);
-    const ui::Node coins =
-        BuyButton(actions, UnlockType::Coins, selected).OnClick(custom, &UIGaraCustom::ClickCoin);
+    const auto [gems, coins] = AddBuyButtons(actions, custom);
     custom.btnGems = gems;
     custom.txtGem = gems;
     custom.btnCoin = coins;

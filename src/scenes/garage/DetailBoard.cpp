@@ -93,7 +93,8 @@ UIDetailBoard& BuildDetailBoard(ui::Node parent, UIInstance& screens) {
         const ui::Node slot = ui::Box(line, "Slot", kButtonSize.x, kButtonSize.y).At(ui::kMidRight);
         AddUpgradeButton(slot, row);
         if (board.childUpgrades.empty())
-            screens.suggestCursor[UIInstance::kUpgradeHint] = HintPointer(*row.btnUpgrade, {1, 0}, 90);
+            screens.suggestCursor[UIInstance::kUpgradeHint] =
+                HintPointer(*row.btnUpgrade, {1, 0}, 90);
         board.childUpgrades.emplace_back(row);
         top += kRowHeight;
     }

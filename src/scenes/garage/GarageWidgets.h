@@ -42,6 +42,15 @@ ui::Node BackToCarList(ui::Node parent, Component& screen, const std::string& ti
 /// A button for a price in coins or gems, grey while the player cannot pay for `selected`.
 ui::Node BuyButton(ui::Node parent, UnlockType currency,
                    std::function<const BaseItemData*()> selected);
+
+/// The buttons that buy the item selected on `screen`: with gems, and with coins.
+template <class Shop>
+std::pair<ui::Node, ui::Node> AddBuyButtons(ui::Node parent, Shop& screen) {
+    const auto selected = [&screen] { return screen.currentItemData; };
+    return {BuyButton(parent, UnlockType::Gems, selected).OnClick(screen, &Shop::ClickGem),
+            BuyButton(parent, UnlockType::Coins, selected).OnClick(screen, &Shop::ClickCoin)};
+}
+
 /// Five empty stars in `row`.
 std::vector<Ref<Image>> AddStars(ui::Node row, float size);
 /// A list cell with a `ChildOption`. One whose item is free for the taking shows no padlock.

@@ -17,7 +17,9 @@ namespace {
 class CarListTest : public GarageTest {
 protected:
     static int CarOnShow() { return garage().car->Get<CarCustomManager>().id; }
-    static ChildUpgrade& Row(size_t index) { return *list().uiDetailBoard->childUpgrades.at(index); }
+    static ChildUpgrade& Row(size_t index) {
+        return *list().uiDetailBoard->childUpgrades.at(index);
+    }
 };
 
 TEST_F(CarListTest, ACarIsBoughtOnceAndOnlyWithEnoughMoney) {

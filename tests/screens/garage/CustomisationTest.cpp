@@ -81,7 +81,7 @@ TEST_F(CustomisationTest, TheGiftIsSixPicksOncePerCar) {
         EXPECT_EQ(Worn(kind), 2) << NameOf(kind);
     }
     Play("tap \"PLAY\"\nexpect scene == BigCity 5\nexpect coins == 2000\n"
-         "load Garage\nsee \"RACE\"\ngone \"GIFT\" 0");
+         "load Garage\nsee \"RACE\"\ngone \"GIFT\" 1");
 }
 
 } // namespace

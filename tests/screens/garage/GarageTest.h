@@ -14,10 +14,7 @@ class GarageTest : public GameTest {
 protected:
     static constexpr int kOwnCar = 4;
 
-    GarageTest() {
-        Play("pref FirstTimeOpen 1\npref LocalConsentAnswer 1\n"
-             "pref LastDailyClaim 2026-01-31T08:00\nenter-city");
-    }
+    GarageTest() { Play("skip-intro\npref LastDailyClaim 2026-01-31T08:00\nenter-city"); }
 
     /// Opens the car list on `car`, with `kOwnCar` in use.
     void OpenList(int car = kOwnCar) {
