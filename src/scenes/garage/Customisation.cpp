@@ -114,9 +114,9 @@ UICustomCarGift& BuildGiftPicker(ui::Node canvas) {
 
     gift.btnApply =
         ui::TextButton(Actions(area), "APPLY").OnClick(gift, &UICustomCarGift::Click_Apply);
-    // Where the prompt was, and away from APPLY, so that a double tap does not drive off.
+    // Where the choices were, and away from APPLY, so that a double tap does not drive off.
     const ui::Node play = ui::TextButton(board, "PLAY").WithIcon("flag-checkered");
-    gift.btnPlay = play.Size(380, 104).At(ui::kBottom, 0, 218).OnClick(gift, [&gift] {
+    gift.btnPlay = play.At(ui::kBottom, 0, 110).OnClick(gift, [&gift] {
         PanelOf(gift).Hide();
         gift.Click_Play();
     });

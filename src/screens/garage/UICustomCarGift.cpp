@@ -82,6 +82,7 @@ void UICustomCarGift::Click_Apply() {
         Init(kPicks[number].id);
         return;
     }
+    content->gameObject().DestroyChildren(); // Or a tap on one would offer a seventh pick.
     mess->SetActive(false);
     btnPlay->SetActive(true);
 }

@@ -80,7 +80,7 @@ TEST_F(CustomisationTest, TheGiftIsSixPicksOncePerCar) {
         Play("gone \"APPLY\" 0\ntap \"" + std::string(NameOf(kind)) + " 2\"\nmash \"APPLY\" 2");
         EXPECT_EQ(Worn(kind), 2) << NameOf(kind);
     }
-    Play("tap \"PLAY\"\nexpect scene == BigCity 5\nexpect coins == 2000\n"
+    Play("gone \"Smoke 0\" 0\ntap \"PLAY\"\nexpect scene == BigCity 5\nexpect coins == 2000\n"
          "load Garage\nsee \"RACE\"\ngone \"GIFT\" 1");
 }
 
