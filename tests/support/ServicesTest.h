@@ -9,6 +9,7 @@
 #include "scenes/Analytics.h"
 #include "scenes/DataManagers.h"
 #include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
 
 #include <fstream>
 
@@ -45,14 +46,7 @@ protected:
     }
     void Finish(Routine routine) { Finish(Begin(std::move(routine))); }
 
-    /// The values of each line of events.jsonl that has that name.
     std::vector<Content> Logged(const std::string& name) const {
-        std::vector<Content> found;
-        std::ifstream file(dataDir.Path() / "events.jsonl");
-        for (std::string line; std::getline(file, line);)
-            if (const Content entry = Content::Parse(line, "events.jsonl");
-                entry["name"].String() == name)
-                found.push_back(entry["values"]);
-        return found;
+        return LoggedEvents(dataDir.Path(), name);
     }
 };

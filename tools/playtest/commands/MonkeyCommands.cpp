@@ -1,5 +1,7 @@
 #include "playtest/commands/Command.h"
 
+#include "data/progress/UserDataManager.h"
+#include "playtest/runner/Prompts.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
@@ -9,6 +11,9 @@
 
 namespace playtest {
 namespace {
+
+/// Seconds. Chance alone gets the monkey out of any menu sooner than this.
+constexpr long kLongestDetour = 900;
 
 Vec2 Anywhere(RandomStream& random) {
     return Vec2{random.Value(), random.Value()} * Service<Screen>().Size();
@@ -52,17 +57,30 @@ void DoSomething(Game& game) {
     game.Wait(random.Range(0.0f, 0.4f));
 }
 
+void CheckBalance() {
+    const auto& progress = UserDataManager::Instance;
+    if (progress && (progress->GetUserCoin() < 0 || progress->GetUserGem() < 0))
+        throw Failure("the balance is negative");
+}
+
 void Monkey(Game& game, Arguments& arguments) {
     const double lastFrame = Time::FrameCount() + arguments.Seconds() * Game::kFramesPerSecond;
-    while (Time::FrameCount() < lastFrame)
+    long lastDrivable = Time::FrameCount();
+    while (Time::FrameCount() < lastFrame) {
         DoSomething(game);
+        CheckBalance();
+        if (CanDrive())
+            lastDrivable = Time::FrameCount();
+        if (Time::FrameCount() - lastDrivable > kLongestDetour * Game::kFramesPerSecond)
+            throw Failure("no touch leads back to the road; " + DescribeScreen());
+    }
     Service<Input>().ReleaseAll();
 }
 
 } // namespace
 
 Commands MonkeyCommands() {
-    return {{"monkey", "S", "random touches, driving and pauses", Monkey}};
+    return {{"monkey", "S", "random touches, driving and pauses; fails if it gets trapped", Monkey}};
 }
 
 } // namespace playtest

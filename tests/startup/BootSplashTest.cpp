@@ -1,0 +1,170 @@
+#include "data/profile/DataManager.h"
+#include "host/services/ServiceConditions.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/UIQuery.h"
+#include "scenes/startup/Splash.h"
+#include "startup/AdsSplash.h"
+#include "startup/InAppUpdate.h"
+#include "support/GameTest.h"
+#include "support/LoggedEvents.h"
+
+namespace {
+
+class StartUp : public GameTest {
+protected:
+    std::vector<Content> Logged(const std::string& name) {
+        return LoggedEvents(game.options().dataDir, name);
+    }
+
+    void RelaunchWith(const std::string& file, const std::string& text) {
+        game.Quit();
+        std::ofstream(game.options().dataDir / file) << text;
+        game.Relaunch();
+    }
+
+    /// Runs start-up to its end without a touch, and tells whether an opening ad stopped it.
+    bool MeetsOpeningAd() {
+        const auto adIsUp = [] { return !UIQuery::FindVisible("InterstitialAd").empty(); };
+        EXPECT_TRUE(game.WaitUntil(60, [&] { return adIsUp() || !AdsSplash::IsShowing; }));
+        return adIsUp();
+    }
+};
+
+TEST_F(StartUp, AFirstLaunchAsksOnceAndTheSecondGoesStraightToTheCity) {
+    Play(R"(tap "ConsentAccept"
+            see "MrecAd"
+            see "- - - -"
+            tap "Earlier year"
+            see "2009"
+            tap "CONFIRM"
+            see "InterstitialAd"
+            tap "AdClose"
+            see "DESSANE"
+            tap "Continue"
+            press "Throttle" 2
+            expect speed > 20
+            expect car == 10
+            expect pref.yearSelected == 2009
+            expect pref.consentIsOn == 1)");
+    EXPECT_EQ(Logged("year_confirm_click").at(0)["age"].Int(), 2009);
+    EXPECT_EQ(Logged("x_screen_main_city").size(), 1u);
+    EXPECT_EQ(Service<AudioListener>().volume, 1);
+
+    game.Relaunch();
+    EXPECT_FALSE(MeetsOpeningAd());
+    EXPECT_LT(Time::RealNow(), 3);
+    Play("press \"Throttle\" 2\nexpect speed > 20");
+    EXPECT_EQ(Logged("year_confirm_show").size(), 1u);
+}
+
+TEST_F(StartUp, AGateLeftAloneClosesItselfAndComesBack) {
+    Play("tap \"ConsentDecline\"\nsee \"Gate\"\ngone \"Gate\" 11\nrelaunch\nsee \"Gate\"");
+    EXPECT_EQ(Logged("year_confirm_auto_close").size(), 1u);
+}
+
+TEST_F(StartUp, ThePickerStopsAtItsEndsAndEveryAcceptedAgeCanConfirm) {
+    Play("tap \"ConsentAccept\"\nsee \"Gate\"\nmash \"Later year\" 12");
+    EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 9);
+    Play("mash \"Earlier year\" 70");
+    EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 59);
+
+    // Past the offers that the younger ages left pending.
+    Play("wait 2.5\ntap \"Later year\"");
+    Play("tap \"CONFIRM\" 4\nexpect pref.yearSelected == 1968");
+}
+
+TEST_F(StartUp, VipsRemovedAdsAndReviewBuildsSeeNoOpeningAd) {
+    Play("pref LocalConsentAnswer 1\npref isShowBanner 1");
+    const auto meetsAdAs = [&](bool vip, bool removedAds) {
+        Play("pref isShowInterstitial 0\nwait 1");
+        DataManager::UserData()->SetIsVIP(vip);
+        DataManager::UserData()->SetIsRemovedAds(removedAds);
+        game.Relaunch();
+        return MeetsOpeningAd();
+    };
+    EXPECT_FALSE(meetsAdAs(true, false));
+    EXPECT_FALSE(meetsAdAs(false, true));
+    EXPECT_TRUE(meetsAdAs(false, false));
+
+    Play("wait 1\npref isShowInterstitial 0");
+    RelaunchWith("remote-config.json", R"({"bundleVersion": 0})");
+    EXPECT_FALSE(MeetsOpeningAd());
+    EXPECT_TRUE(DataManager::InReview());
+}
+
+TEST_F(StartUp, AnAdWithNoFillIsTriedThreeTimes) {
+    host::Conditions().ads.behaviour = host::Behaviour::NoFill;
+    Play("tap \"ConsentAccept\"\nsee \"resource data again and again\"\nsee \"open world data again and again\"\nenter-city\nexpect pref.isShowInterstitial != 1");
+}
+
+TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
+    Play("pref LocalConsentAnswer 1\npref isShowBanner 1\npref isShowInterstitial 1");
+    for (int frames = 1;; frames += 17) {
+        game.Relaunch();
+        game.RunFrames(frames);
+        if (!AdsSplash::IsShowing)
+            break;
+    }
+    Play("relaunch\nsee \"DESSANE\"");
+}
+
+TEST_F(StartUp, ASceneThatDoesNotExistEndsTheRunWithAClearError) {
+    Play("skip-intro");
+    The<AdsSplash>().loadSceneGameIndex = 9;
+    EXPECT_THROW(game.Wait(10), playtest::Failure);
+    EXPECT_EQ(game.engine().Failure(), "start-up cannot load the scene at build index 9");
+    EXPECT_THROW(game.Quit(), playtest::Failure);
+}
+
+TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
+    Destroy(The<AdsSplash>().gameObject());
+    game.RunFrames();
+    {
+        const BuildScope building;
+        scenes::BuildSplash(Content::Parse(R"({"controller": "UIVoteCar", "voteCars": [0, 1, 2, 3]})", "test"));
+    }
+    Play("tap \"ConsentAccept\"\nsee \"Gate\"\nwait 8\ngone \"CONFIRM\" 0");
+    Play("tap \"Vote 0\"\ntap \"Vote 1\"\nfits\ntap \"CONFIRM\"\nenter-city");
+    Play("expect pref.VOTE_CAR_TYPE == 1\nexpect pref.isShowBanner == 1");
+    EXPECT_EQ(Logged("car_vote_confirm_click").at(0)["car"].String(), "koenigsegg");
+}
+
+TEST_F(StartUp, TheUpdatePanelTellsHowItEnded) {
+    Play("skip-intro\nenter-city");
+    InAppUpdate& update = The<InAppUpdate>();
+    std::string ending;
+    const auto show = [&](bool forced) {
+        return update.StartRoutine(update.DOShow([&](const std::string& text) { ending = text; }, forced));
+    };
+
+    const RoutineHandle optional = show(false);
+    Play("fits\ntap \"LATER\"\nwait 0.1");
+    EXPECT_EQ(ending, "later");
+    EXPECT_FALSE(optional.IsRunning());
+
+    show(true);
+    Play("gone \"LATER\" 0\ntap \"UPDATE\"\ngone \"NEW VERSION\" 1");
+    EXPECT_EQ(ending, "not_available");
+}
+
+class StartUpWithABadService : public StartUp, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StartUpWithABadService, StillReachesTheCity) {
+    const std::string service = GetParam();
+    for (const std::string behaviour : {"Offline", "Failure", "Silence"}) {
+        // Consent alone is waited for without limit.
+        if (service == "consent" && behaviour == "Silence")
+            continue;
+        SCOPED_TRACE(behaviour);
+        Play("pref isShowBanner 0\npref isShowInterstitial 0\npref FirstTimeOpen 1");
+        RelaunchWith("services.json", fmt::format(R"({{"{}": {{"behaviour": "{}"}}}})", service, behaviour));
+        Play("enter-city");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartUpWithABadService,
+                         testing::Values("ads", "consent", "analytics", "remoteConfig", "messaging", "crashReports", "attribution"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
