@@ -95,7 +95,8 @@ TEST_F(StartUp, VipsRemovedAdsAndReviewBuildsSeeNoOpeningAd) {
 
 TEST_F(StartUp, AnAdWithNoFillIsTriedThreeTimes) {
     host::Conditions().ads.behaviour = host::Behaviour::NoFill;
-    Play("tap \"ConsentAccept\"\nsee \"resource data again and again\"\nsee \"open world data again and again\"\nenter-city\nexpect pref.isShowInterstitial != 1");
+    Play("tap \"ConsentAccept\"\nsee \"resource data again and again\"\nsee \"open world data "
+         "again and again\"\nenter-city\nexpect pref.isShowInterstitial != 1");
 }
 
 TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
@@ -122,7 +123,8 @@ TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
     game.RunFrames();
     {
         const BuildScope building;
-        scenes::BuildSplash(Content::Parse(R"({"controller": "UIVoteCar", "voteCars": [0, 1, 2, 3]})", "test"));
+        scenes::BuildSplash(
+            Content::Parse(R"({"controller": "UIVoteCar", "voteCars": [0, 1, 2, 3]})", "test"));
     }
     Play("tap \"ConsentAccept\"\nsee \"Gate\"\nwait 8\ngone \"CONFIRM\" 0");
     Play("tap \"Vote 0\"\ntap \"Vote 1\"\nfits\ntap \"CONFIRM\"\nenter-city");
@@ -135,7 +137,8 @@ TEST_F(StartUp, TheUpdatePanelTellsHowItEnded) {
     InAppUpdate& update = The<InAppUpdate>();
     std::string ending;
     const auto show = [&](bool forced) {
-        return update.StartRoutine(update.DOShow([&](const std::string& text) { ending = text; }, forced));
+        return update.StartRoutine(
+            update.DOShow([&](const std::string& text) { ending = text; }, forced));
     };
 
     const RoutineHandle optional = show(false);
@@ -158,13 +161,15 @@ TEST_P(StartUpWithABadService, StillReachesTheCity) {
             continue;
         SCOPED_TRACE(behaviour);
         Play("pref isShowBanner 0\npref isShowInterstitial 0\npref FirstTimeOpen 1");
-        RelaunchWith("services.json", fmt::format(R"({{"{}": {{"behaviour": "{}"}}}})", service, behaviour));
+        RelaunchWith("services.json",
+                     fmt::format(R"({{"{}": {{"behaviour": "{}"}}}})", service, behaviour));
         Play("enter-city");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StartUpWithABadService,
-                         testing::Values("ads", "consent", "analytics", "remoteConfig", "messaging", "crashReports", "attribution"),
+                         testing::Values("ads", "consent", "analytics", "remoteConfig", "messaging",
+                                         "crashReports", "attribution"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

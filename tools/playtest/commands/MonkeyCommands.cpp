@@ -1,13 +1,13 @@
 #include "playtest/commands/Command.h"
 
 #include "data/progress/UserDataManager.h"
-#include "playtest/runner/Prompts.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UIQuery.h"
 #include "playtest/runner/Finger.h"
+#include "playtest/runner/Prompts.h"
 
 namespace playtest {
 namespace {
@@ -80,7 +80,8 @@ void Monkey(Game& game, Arguments& arguments) {
 } // namespace
 
 Commands MonkeyCommands() {
-    return {{"monkey", "S", "random touches, driving and pauses; fails if it gets trapped", Monkey}};
+    return {
+        {"monkey", "S", "random touches, driving and pauses; fails if it gets trapped", Monkey}};
 }
 
 } // namespace playtest
