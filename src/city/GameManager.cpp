@@ -206,7 +206,7 @@ void GameManager::StartCountWanted() {
 
 void GameManager::ShowUIRate() {
     UIGamePlayManager::Instance->OffGameUI();
-    PanelOf(*UIInstance::Instance->uIRate).Show();
+    Reopen(PanelOf(*UIInstance::Instance->uIRate));
     Time::SetScale(0);
     PlayerPreb::SetShowUIRate(true);
 }

@@ -33,11 +33,17 @@ void CollectItem::CollectedAction() {
 
 void CollectItem::Off() {
     ShowReady(false);
+    m_cooldown.Stop();
     m_cooldown = StartRoutine(countTime(currentTime > 0));
 }
 
 void CollectItem::On() {
     ShowReady(true);
+}
+
+void CollectItem::Tally(int& cooling, bool isCooling) {
+    if (std::exchange(m_tallied, isCooling) != isCooling)
+        cooling = std::max(cooling + (isCooling ? 1 : -1), 0);
 }
 
 void CollectItem::ShowReady(bool ready) {

@@ -28,6 +28,11 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDisable() override;
 
+protected:
+    /// Keeps `cooling` equal to the number of pickups that are cooling down, whichever way round
+    /// they first run.
+    void Tally(int& cooling, bool isCooling);
+
 private:
     Routine countTime(bool fromData);
     void ShowReady(bool ready);
@@ -35,4 +40,5 @@ private:
 
     RoutineHandle m_cooldown;
     bool m_loaded = false;
+    bool m_tallied = false;
 };

@@ -21,15 +21,10 @@ constexpr int kCoinsInPile = 500;
 constexpr int kGemsInGem = 5;
 constexpr float kNitroInCanister = 10;
 
-void CountDown(int& counter) {
-    counter = std::max(counter - 1, 0);
-}
-
 } // namespace
 
 void Money::CollectedAction() {
     CollectItem::CollectedAction();
-    ++GameManager::Instance->coinCollected;
     if (collectItemType == CollectItemType::MoutainMoney) {
         UserDataManager::Instance->SetUserCoin(kCoinsInPile);
         FirebaseManager::LogEarnVirtualCurrency(kCoinsInPile, FirebaseEvent::VALUE_MAIN_CITY);
@@ -44,12 +39,13 @@ void Money::CollectedAction() {
 void Money::Off() {
     CollectItem::Off();
     cirlceGlow->Stop();
+    Tally(GameManager::Instance->coinCollected, true);
 }
 
 void Money::On() {
     CollectItem::On();
     cirlceGlow->Play();
-    CountDown(GameManager::Instance->coinCollected);
+    Tally(GameManager::Instance->coinCollected, false);
 }
 
 void NitroItem::CollectedAction() {
@@ -71,13 +67,13 @@ void MissionPoint::CollectedAction() {
 void MissionPoint::Off() {
     CollectItem::Off();
     cirlceGlow->Stop();
-    ++GameManager::Instance->missionCollected;
+    Tally(GameManager::Instance->missionCollected, true);
 }
 
 void MissionPoint::On() {
     CollectItem::On();
     cirlceGlow->Play();
-    CountDown(GameManager::Instance->missionCollected);
+    Tally(GameManager::Instance->missionCollected, false);
 }
 
 void FixPoint::CollectedAction() {

@@ -45,6 +45,8 @@ void UITrafficFine::ClickCoin() {
 
 void UITrafficFine::ClickAds() {
     VideoReward::Request(this, POPUP_TRAFFIC_FINE_VIDEO, [this] {
+        if (!IsOwed())
+            return;
         Report(POPUP_TRAFFIC_FINE_VIDEO);
         DeleteWanted();
     });

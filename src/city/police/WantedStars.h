@@ -24,7 +24,7 @@ public:
     Asset<Sprite> redStar, whiteStar;
     Ref<UISuggestCursor> uISuggestCursor;
     bool isMax = false;
-    bool startCheckWanted = false; ///< The grace after a load or a fine is over.
+    bool startCheckWanted = false; ///< The grace after a load is over.
 
     static bool IsAtMost();
 

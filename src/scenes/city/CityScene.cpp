@@ -11,13 +11,13 @@
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/ui/MiniMap.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "scenes/city/Pickups.h"
 #include "scenes/city/Traffic.h"
 #include "scenes/city/World.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/story/Story.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/hud/UISpeedDetail.h"
-#include "screens/letters/ItemLetter.h"
 
 namespace scenes {
 namespace {
@@ -27,6 +27,7 @@ void AddIsland(GameManager& city) {
     city.spawManager->garaPos = island.garageExits;
     city.spawManager->wordPos = island.letterSpots;
     ShowOnMiniMap(island, *city.miniMap);
+    AddPickups(city, island);
 }
 
 void AddCameras(GameManager& city, UIGamePlayManager& hud) {
@@ -67,15 +68,6 @@ void AddMissionManagers(GameManager& city) {
         AddMissionManager<MissionZigZagManager>("Zigzag mission", seconds["zigzag"].Int());
 }
 
-void AddPickups(GameManager& city) {
-    city.collectItems = GameObject::Create("Pickups");
-    city.itemLetter = Template([]() -> GameObject& {
-        GameObject& letter = GameObject::Create("Letter");
-        letter.AddComponent<ItemLetter>().model.assign(26, letter);
-        return letter;
-    });
-}
-
 } // namespace
 
 void BuildCityScene() {
@@ -90,7 +82,6 @@ void BuildCityScene() {
     AddIsland(city);
     city.trafficComponent = CreateTraffic();
     AddMissionManagers(city);
-    AddPickups(city);
 }
 
 } // namespace scenes

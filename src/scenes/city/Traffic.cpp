@@ -8,6 +8,7 @@
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/traffic/TrafficVehicle.h"
+#include "platform/ui/MiniMap.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -30,6 +31,11 @@ GameObject& AddLook(GameObject& vehicle, const std::string& model, bool flashing
 GameObject& AddChaseLook(GameObject& vehicle) {
     GameObject& look = AddLook(vehicle, "police_chase", true);
     AddWorldSound(look, "Sounds/Siren", true).volume = 0.35f;
+    auto& dot = look.AddComponent<MiniMapMarker>();
+    dot.sprite = {"ui/map_dot"};
+    dot.color = Rgb(0xff3030);
+    dot.size = 26;
+    dot.keepOnRim = true;
     return look;
 }
 

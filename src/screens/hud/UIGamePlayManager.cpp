@@ -182,6 +182,7 @@ void UIGamePlayManager::BlackEffect() {
 }
 
 void UIGamePlayManager::SpawnParCoin(ParCoinType type) {
+    BonusCoin(); // A burst that this one cuts short was earned all the same.
     parCoinType = type;
     parCoin->Play();
 }

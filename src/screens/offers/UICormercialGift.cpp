@@ -1,18 +1,29 @@
 #include "screens/offers/UICormercialGift.h"
 
 #include "Base/ui/UIAnim.h"
+#include "platform/scene/Time.h"
 #include "screens/common/Panel.h"
 #include "screens/common/VideoReward.h"
 #include "screens/hud/UIGamePlayManager.h"
 
+namespace {
+constexpr float kOfferSeconds = 5;
+/// Without it, a video asked for at the last moment would pay on top of the small gift.
+constexpr float kSecondsForVideoToOpen = 1;
+} // namespace
+
 void UICormercialGift::Init() {
     Reopen(PanelOf(*this));
     m_wait.Stop();
+    m_secondsLeft = kOfferSeconds;
     m_wait = StartRoutine(Wait());
 }
 
 Routine UICormercialGift::Wait() {
-    co_await WaitSeconds{5};
+    while (m_secondsLeft > 0) {
+        co_await NextFrame{};
+        m_secondsLeft -= Time::Delta();
+    }
     Pay(ParCoinType::Comercial);
 }
 
@@ -22,9 +33,10 @@ void UICormercialGift::Click_NoThanks() {
 }
 
 void UICormercialGift::Click_Ads() {
-    // A video that began just as the wait ran out still pays: it replaces the small gift's burst.
-    if (m_wait.IsRunning())
-        VideoReward::Request(this, "INTER_IN_CITY", [this] { Pay(ParCoinType::ComercialX2); });
+    if (!m_wait.IsRunning())
+        return;
+    m_secondsLeft = std::max(m_secondsLeft, kSecondsForVideoToOpen);
+    VideoReward::Request(this, "INTER_IN_CITY", [this] { Pay(ParCoinType::ComercialX2); });
 }
 
 void UICormercialGift::Pay(ParCoinType gift) {

@@ -17,4 +17,5 @@ private:
     void Pay(ParCoinType gift);
 
     RoutineHandle m_wait; ///< Runs for as long as the offer is open.
+    float m_secondsLeft = 0;
 };
