@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kChaserRange = 30;
+/// In km/h. Below it the brakes are left alone, since halting a braking car rocks it backwards.
+constexpr float kCrawlSpeed = 5;
 
 /// It may still fall, so that a car caught in a jump comes down.
 void Halt(RigidBody& body) {
@@ -29,7 +31,7 @@ void CutSceneHold::OnEnable() {
 void CutSceneHold::FixedUpdate() {
     if (!m_car)
         return;
-    if (m_car->Speed() > 1)
+    if (m_car->Speed() > kCrawlSpeed)
         Halt(m_car->rigidBody());
     StallChasers();
 }

@@ -31,7 +31,9 @@ ui::Node AddLayout(ui::Node parent, const std::string& name, ui::Hue hue) {
         .OnClick(parent.Get<UIAfterCutScene>(), &UIAfterCutScene::Click);
 
     const ui::Node box = CardBox(layout);
+    // Dark, since some of the words are red.
     ui::Panel(box, 0, 0).Fill().CatchTouches(false);
+    ui::Well(box, 0, 0).Fill(16);
     ui::Card(box, 400, 88, hue).At(ui::kTopLeft, kTextLeft - 14, 52);
     const ui::Node hint = ui::Pill(box, 380, 60).At(ui::kTopRight, -20, 72).Pulse(0.03f);
     ui::Label(hint, "TAP TO CONTINUE", ui::kCaption).WithIcon("play");

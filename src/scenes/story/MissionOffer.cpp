@@ -15,9 +15,9 @@ void AddSponsor(ui::Node window) {
 }
 
 void AddMissionPicture(ui::Node window, MissionCall& offer) {
-    const ui::Node frame = ui::Well(window, 260, 260).At(ui::kTopRight, -44, -44);
-    ui::Rays(frame, 250);
-    offer.imgMission = ui::Picture(frame).Size(210);
+    const ui::Node frame = ui::Box(window, "Mission", 236, 236).At(ui::kTopRight, -56, -56);
+    ui::Rays(frame, 330);
+    offer.imgMission = ui::Picture(frame).Fill();
     offer.missionPictures = {{MissionType::RopeBank, ui::Art("goal_robber")},
                              {MissionType::Shipper, ui::Art("goal_taxi")},
                              {MissionType::Rada, ui::Art("goal_time_trial")},
@@ -49,8 +49,8 @@ void AddMissionOffer(const HudLayers& layers) {
     AddSponsor(window);
     AddMissionPicture(window, offer);
     AddCountdown(window, offer);
-    // The blanks in the text break its line only while the paragraph is about this wide.
-    offer.txtChallenge = ui::Paragraph(window, "", 660, 210).FontSize(52).At(ui::kTop, 40, -84);
+    // Just wide enough for the longest challenge, and too narrow for any to start on the line above.
+    offer.txtChallenge = ui::Paragraph(window, "", 672, 210).FontSize(52).At(ui::kTop, 40, -84);
     ui::TextButton(window, "GIVE UP", ui::Hue::Red)
         .At(ui::kBottom, -165, 46)
         .OnClick(offer, &MissionCall::ClickGiveUp)

@@ -78,7 +78,12 @@ struct Block {
 Block BreakLines(const std::vector<Item>& items, const TextStyle& style, float maxWidth) {
     Block block;
     for (size_t begin = 0; begin < items.size();) {
-        Line line{begin, EndOfLine(items, begin, maxWidth)};
+        const size_t end = EndOfLine(items, begin, maxWidth);
+        const char32_t next = end < items.size() ? items[end].character : '\n';
+        Line line{begin, end};
+        // The blanks at which a line wraps take no room, however many there are.
+        while (next == ' ' && line.end > begin && items[line.end - 1].character == ' ')
+            --line.end;
         for (size_t i = line.begin; i < line.end; ++i) {
             line.width += items[i].advance;
             line.size = glm::max(line.size, items[i].piece.size);
@@ -89,10 +94,9 @@ Block BreakLines(const std::vector<Item>& items, const TextStyle& style, float m
         block.size = {glm::max(block.size.x, line.width),
                       block.size.y + line.size * style.lineHeight};
 
-        const char32_t next = line.end < items.size() ? items[line.end].character : '\n';
         const bool atGap = next == ' ' || next == '\n';
         block.splitsWord |= !atGap;
-        begin = line.end + atGap;
+        begin = end + atGap;
     }
     return block;
 }
