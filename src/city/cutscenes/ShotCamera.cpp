@@ -39,10 +39,6 @@ void ShotCamera::Place() {
     } else if (const auto vehicle = Player::Vehicle()) {
         const Transform& car = vehicle->transform();
         shot.Apply(view, m_time, &car, &car);
-        // With a subject, a blend from the chase view swings round the car.
-        const Vec3 toCar = car.Position() - transform().Position();
-        view.lookAt = vehicle->transform();
-        view.lookOffset = transform().Forward() * glm::length(toCar) - toCar;
         KeepInSight(transform(), car);
     }
 }

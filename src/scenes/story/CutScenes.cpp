@@ -29,7 +29,7 @@ GameObject& CreateView(const std::string& name) {
     const Content tuning = Staging()["views"][name];
     GameObject& object = GameObject::Create(name);
     object.SetActive(false);
-    object.AddComponent<VirtualCamera>().blendSeconds = tuning["blendSeconds"].Or(0.0f);
+    object.AddComponent<VirtualCamera>();
     auto& camera = object.AddComponent<ShotCamera>();
     camera.shot = CameraShot::Read(tuning);
     camera.followsCar = tuning["followsCar"].Or(false);
