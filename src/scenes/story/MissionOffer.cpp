@@ -49,7 +49,8 @@ void AddMissionOffer(const HudLayers& layers) {
     AddSponsor(window);
     AddMissionPicture(window, offer);
     AddCountdown(window, offer);
-    // Just wide enough for the longest challenge, and too narrow for any to start on the line above.
+    // Just wide enough for the longest challenge, and too narrow for any to start on the line
+    // above.
     offer.txtChallenge = ui::Paragraph(window, "", 672, 210).FontSize(52).At(ui::kTop, 40, -84);
     ui::TextButton(window, "GIVE UP", ui::Hue::Red)
         .At(ui::kBottom, -165, 46)
