@@ -6,7 +6,6 @@
 #include "city/missions/MissionManager.h"
 #include "city/missions/RacingLine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Autopilot.h"
 #include "playtest/runner/Finger.h"
@@ -46,10 +45,8 @@ void DriveOnwards(Game& game, double seconds) {
         return false;
     };
 
-    const double end = Time::RealNow() + seconds;
-    const auto nextLook = [&] { return std::min(end - Time::RealNow(), 1.0); };
     // The city's ad break interrupts missions too.
-    while (nextLook() > 0 && !game.WaitUntil(nextLook(), steer))
+    for (double left = seconds; left > 0 && !game.WaitUntil(std::min(left, 1.0), steer); --left)
         DismissPrompt(game);
 }
 
