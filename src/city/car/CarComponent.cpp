@@ -1,6 +1,5 @@
 #include "city/car/CarComponent.h"
 
-#include "Base/state/GameState.h"
 #include "Base/state/GameStateManager.h"
 #include "city/GameManager.h"
 #include "city/car/CarCustomManager.h"
@@ -189,4 +188,5 @@ void CarComponent::OnApplicationPause(bool) {
 void CarComponent::OnDisable() {
     BankDistance();
     NitroView::StopShake();
+    TintForArrow(false); // A car that is replaced on a speed arrow never leaves it.
 }

@@ -14,7 +14,6 @@
 #include "screens/root/UIInstance.h"
 
 #include <fmt/format.h>
-#include <vector>
 
 using Base::FirebaseManager;
 using namespace FirebaseEvent;
@@ -54,6 +53,7 @@ void MissionManager::StartLevel(MissionType kind, const std::vector<Level>& leve
 }
 
 void MissionManager::StartCountTime() {
+    EndCountTime();
     countDown = StartRoutine(CountTime());
 }
 

@@ -15,12 +15,21 @@ void UIRadaMission::Plus() {
     txtPlus->SetText("+" + FormatNumber(speed, "0") + "KM");
     score += speed;
 
-    const auto showScore = [this] { txtScore->SetText(FormatNumber(score, "0") + "KM"); };
-    TweenLocalMoveY(gbPlus->transform(), -50, 0.5f).OnComplete(this, [this, showScore] {
-        TweenLocalMoveY(gbPlus->transform(), 0, 0.5f).SetDelay(1).OnComplete(this, showScore);
+    Tween::KillAll(gbPlus->transform());
+    TweenLocalMoveY(gbPlus->transform(), -50, 0.5f).OnComplete(this, [this] {
+        TweenLocalMoveY(gbPlus->transform(), 0, 0.5f).SetDelay(1).OnComplete(this, [this] {
+            ShowScore();
+        });
     });
 }
 
+void UIRadaMission::ShowScore() {
+    txtScore->SetText(FormatNumber(score, "0") + "KM");
+}
+
 void UIRadaMission::OnDisable() {
+    // The HUD is hidden for every pause, and must not come back with the gain still hanging out.
     Tween::KillAll(gbPlus->transform());
+    gbPlus->transform().SetLocalPosition(Vec3(0));
+    ShowScore();
 }

@@ -15,4 +15,7 @@ public:
     void Plus();
 
     void OnDisable() override;
+
+private:
+    void ShowScore();
 };

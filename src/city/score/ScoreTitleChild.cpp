@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <utility>
-#include <vector>
 
 using TextExtension::FormatNumber;
 

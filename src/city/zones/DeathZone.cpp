@@ -2,14 +2,12 @@
 
 #include "Base/state/GameStateManager.h"
 #include "city/Player.h"
-#include "city/sound/SoundControl.h"
 #include "platform/physics/Collision.h"
 #include "screens/results/UILose.h"
 #include "screens/root/UIInstance.h"
 #include "screens/root/UILoading.h"
 
 void DeathZone::Impact() {
-    SoundControl::PlayEffect("Sounds/Splash");
     if (!UIInstance::IsFreeCity()) {
         UIInstance::Instance->uiLose->Init(LoseReason::DeadZone);
         return;

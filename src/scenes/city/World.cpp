@@ -8,7 +8,9 @@
 #include "city/zones/DeathZone.h"
 #include "city/zones/Door.h"
 #include "city/zones/GaraInGame.h"
+#include "city/zones/SplashZone.h"
 #include "platform/graphics/Model.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ModelColliders.h"
 #include "platform/physics/Physics.h"
@@ -88,6 +90,9 @@ void RigZones(const GameObject& root) {
         sign.AddComponent<moveObstacle>().speed = kSignSpin;
         zone->AddComponent<CheckPoint>().item = sign;
     }
+    for (GameObject* zone : Members(root, "SplashZones"))
+        zone->AddComponent<SplashZone>().splash =
+            zone->CreateChild("Splash").AddComponent<ParticleSystem>("splash");
     for (GameObject* zone : Members(root, "DeathZones"))
         zone->AddComponent<DeathZone>();
     for (GameObject* zone : Members(root, "DockZones"))

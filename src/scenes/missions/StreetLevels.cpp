@@ -1,5 +1,6 @@
 #include "scenes/missions/StreetLevels.h"
 
+#include "Base/state/GameStateListener.h"
 #include "city/missions/LevelManager.h"
 #include "city/missions/MissionTriggers.h"
 #include "city/missions/RacingLine.h"
@@ -123,7 +124,11 @@ GameObject& BuildRobberLevel(const std::string& path) {
 GameObject& BuildTaxiLevel(const std::string& path) {
     const Route route(Describe(path)["route"]);
     LevelManager& level = CreateLevel(path, route);
-    AddFinish(level, route, "taxi_bay", MissionType::Shipper);
+    GameObject& bay = AddFinish(level, route, "taxi_bay", MissionType::Shipper);
+    // The win camera circles inside its column of light, which would tint the whole picture.
+    auto& onWin = bay.AddComponent<GameStateListener>();
+    onWin.state = GameState::Complete;
+    onWin.onStateChanged.Add(bay, [&bay] { bay.SetActive(false); });
     const float pavement = route.WidthAt(route.Finish()) / 2 + 1.2f;
     Transform& stand = route.AddCarSpot(level.gameObject(), "Stand", route.Finish() + 8, pavement);
     AddKitPiece(stand.gameObject(), "taxi_stand");

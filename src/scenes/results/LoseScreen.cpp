@@ -1,45 +1,61 @@
-#include "Base/ui/UIAnim.h"
 #include "city/GameManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleRegistry.h"
 #include "scenes/results/Results.h"
-#include "scenes/widgets/Layers.h"
-#include "scenes/widgets/Panels.h"
 #include "screens/results/UILose.h"
 
 namespace scenes {
+namespace {
+
+const char* Explanation(LoseReason reason) {
+    switch (reason) {
+    case LoseReason::TimeOut: return "You ran out of time!";
+    case LoseReason::DeadZone: return "You went over the edge!";
+    case LoseReason::CarBroke: return "The police wrecked your car!";
+    }
+    return "";
+}
+
+/// Skipping comes in together with the retry: a thumb still on the pedals would hit it at once.
+void AddChoices(UILose& lose, ui::Node window) {
+    const ui::Node row = ui::Row(window, 20).Named("Choices").CenterAt(ui::kBottom, 0, 262);
+    ui::TextButton(row, "TRY AGAIN")
+        .WithIcon("refresh")
+        .Size(420, 136)
+        .OnClick(lose, &UILose::ClickRestart);
+    const ui::Node skip = ui::TextButton(row, "SKIP LEVEL", ui::Hue::Blue)
+                              .Size(420, 136)
+                              .OnClick(lose, &UILose::ClickNext);
+    lose.btnRestart = row;
+    lose.onLost.Add(lose, [skip](LoseReason) {
+        skip.AsButton().interactable = !GameManager::Instance->isCarBreak;
+    });
+}
+
+} // namespace
 
 UILose& BuildLoseScreen(ui::Node canvas) {
     const ui::Node root = FadingPanel(canvas, "Lose");
     auto& lose = root.Add<UILose>();
-    ui::Dimmer(root);
+    const ui::Node window = ResultWindow(root, "MISSION FAILED", ui::Hue::Red).window;
 
-    const ui::Node window =
-        ui::Panel(ContentArea(root), 1000, 780).At(ui::kCenter, kResultCenterX, -30);
-    ui::Ribbon(window, "MISSION FAILED", 820, ui::Hue::Red).CenterAt(ui::kTop, 0, -8);
-
-    const ui::Node middle = ui::Well(window, 860, 290).At(ui::kTop, 0, -110);
-    lose.middle = middle.Add<CanvasGroup>();
-    ui::Picture(middle, "coin_pile").Size(250, 214).At(ui::kMidLeft, 70);
-    ui::Label(middle, "FOR YOUR TROUBLE", ui::kBody).Tint(ui::kMist).CenterAt(ui::kCenter, 160, 60);
-    lose.txtTotalReward =
-        ui::Label(middle, "0", ui::kHero).Tint(ui::kGold).CenterAt(ui::kCenter, 160, -36);
-
-    lose.btnRestart = ui::TextButton(window, "TRY AGAIN")
-                          .WithIcon("refresh")
-                          .Size(440, 136)
-                          .CenterAt(ui::kBottom, -210, 270)
-                          .OnClick(lose, &UILose::ClickRestart)
-                          .Scale(0.6f);
-    const ui::Node skip = ui::TextButton(window, "SKIP LEVEL", ui::Hue::Blue)
-                              .Size(400, 136)
-                              .CenterAt(ui::kBottom, 230, 270)
-                              .OnClick(lose, &UILose::ClickNext);
-    root.Get<UIAnim>().onShowStart.Add(lose, [&lose, skip] {
-        lose.btnRestart->transform().SetLocalScale(Vec3(0.6f));
-        skip.AsButton().interactable = GameManager::Instance && !GameManager::Instance->isCarBreak;
+    const Ref<Text> why = ui::Label(window, "", ui::kHeading).Size(860, 70).At(ui::kTop, 0, -78);
+    lose.onLost.Add(lose, [why](LoseReason reason) {
+        why->SetText(Explanation(reason));
+        // The camera stays behind instead of following the car under the sea.
+        if (reason == LoseReason::DeadZone)
+            Service<VehicleRegistry>().activePlayerCamera->SetEnabled(false);
     });
+
+    const CoinPrize prize = AddCoinPrize(window, "FOR YOUR TROUBLE", 164, 256);
+    lose.middle = prize.well.Add<CanvasGroup>();
+    lose.txtTotalReward = prize.amount;
+
+    AddChoices(lose, window);
     lose.claim = ui::TextButton(window, "CLAIM AND LEAVE", ui::Hue::Yellow)
                      .Size(560, 120)
-                     .At(ui::kBottom, 0, 54)
+                     .At(ui::kBottom, 0, 50)
                      .OnClick(lose, &UILose::ClickClaim)
                      .AsBack();
     return lose;

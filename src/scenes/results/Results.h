@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/builder/Node.h"
+#include "scenes/widgets/Panels.h"
 
 class UILose;
 class UIWinTalk;
@@ -12,5 +12,16 @@ inline constexpr float kResultCenterX = 320;
 
 UIWinTalk& BuildWinScreen(ui::Node canvas);
 UILose& BuildLoseScreen(ui::Node canvas);
+
+/// Dims `root` and puts a titled window, 1000 x 780, beside the ad.
+Popup ResultWindow(ui::Node root, const std::string& title, ui::Hue hue);
+
+struct CoinPrize {
+    ui::Node well;
+    ui::Node amount;
+};
+
+/// A pile of coins with a caption and a number, at the top of a result window.
+CoinPrize AddCoinPrize(ui::Node window, const std::string& caption, float top, float height);
 
 } // namespace scenes

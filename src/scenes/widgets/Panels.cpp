@@ -2,6 +2,7 @@
 
 #include "platform/tween/TransformTweens.h"
 #include "screens/common/ScreenUtils.h"
+#include "screens/root/BtnDelayClick.h"
 
 namespace scenes {
 namespace {
@@ -47,6 +48,10 @@ ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edg
     anim.playWithParent = navigation == NavigationType::None;
     anim.positionStart = anim.positionOut = edge;
     return panel;
+}
+
+ui::Node LockingInput(ui::Node button) {
+    return button.OnClick(button.Add<BtnDelayClick>(), &BtnDelayClick::ClickDelay);
 }
 
 Popup BuildPopup(ui::Node parent, const std::string& name, const std::string& title, float width,

@@ -18,6 +18,10 @@ ui::Node FadingPanel(ui::Node parent, const std::string& name,
 ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edge,
                       NavigationType navigation = NavigationType::None);
 
+/// Makes a tap on `button` lock the input for a moment. A video opens half a second after it is
+/// asked for, and until then the other buttons of its screen must not act.
+ui::Node LockingInput(ui::Node button);
+
 struct Popup {
     ui::Node root;   ///< Has the `UIAnim`; add the popup's own component here.
     ui::Node window; ///< Add the contents and `ui::CloseButton` here; the title covers the top 70.

@@ -1,10 +1,8 @@
 #include "screens/common/VideoReward.h"
 
-#include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
 #include "data/PlayerPreb.h"
 
-#include <functional>
 #include <utility>
 
 using namespace Base::Ads;

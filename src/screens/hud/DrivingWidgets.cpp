@@ -9,7 +9,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/ChaseCamera.h"
-#include "platform/vehicle/DrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRegistry.h"
 

@@ -1,12 +1,9 @@
 #include "screens/results/MissionResult.h"
 
-#include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
 #include "city/GameManager.h"
 #include "city/missions/MissionBankManager.h"
-#include "city/missions/MissionManager.h"
 #include "data/PlayerPreb.h"
-#include "data/design/GameLevelData.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"
 #include "screens/hud/UIGamePlayManager.h"

@@ -31,6 +31,7 @@ using namespace FirebaseEvent;
 namespace {
 
 constexpr int kConsolation = 1300;
+constexpr float kRestartFromScale = 0.8f;
 
 std::string ReasonText(LoseReason reason) {
     switch (reason) {
@@ -58,6 +59,7 @@ void UILose::Init(LoseReason reason) {
     bonus = MissionResult::BonusFor(reward);
     txtTotalReward->SetText(std::to_string(reward + bonus));
 
+    onLost.Raise(reason);
     PanelOf(*this).Show();
     RevealButtons();
     MissionResult::CountPlayed();
@@ -69,6 +71,7 @@ void UILose::Init(LoseReason reason) {
 void UILose::RevealButtons() {
     claim->SetActive(false);
     btnRestart->gameObject().SetActive(false);
+    btnRestart->transform().SetLocalScale(Vec3(kRestartFromScale));
     middle->alpha = 0;
     TweenFade(*middle, 1, 1).OnComplete(this, [this] {
         btnRestart->gameObject().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "data/Enums.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 class CanvasGroup;
 class RectTransform;
@@ -16,6 +17,7 @@ public:
     Ref<CanvasGroup> middle;
     int reward = 0;
     int bonus = 0;
+    Event<LoseReason> onLost;
 
     void Init(LoseReason reason);
     void ClickRestart();

@@ -80,6 +80,7 @@ Routine UIWinPhaseOne::FillChest() {
     co_await WaitSeconds{1.2f};
     item->gameObject().SetActive(true);
     shiny->Play();
+    onItemShown.Raise(*currentItem);
 }
 
 Routine UIWinPhaseOne::Offer() {
@@ -111,13 +112,14 @@ void UIWinPhaseOne::GrantItem() {
     SoundControl::Instance->PlayShot(SoundControl::Instance->claim);
     UserDataManager::Instance->UnlockItem(currentItem->itemType, currentItem->id);
     VideoReward::CountWatched();
-    if (IsChestFull() || !IsActiveAndEnabled()) {
+    const bool wasFull = IsChestFull();
+    PlayerPreb::SetUnlockItemPercent(kWinsPerChest);
+    if (wasFull || !IsActiveAndEnabled()) {
         MoveOn();
         return;
     }
     StopFilling();
     txtPercent->SetAlpha(0);
-    PlayerPreb::SetUnlockItemPercent(kWinsPerChest);
     btnNoThanks->SetActive(false);
     StartRoutine(TopUp());
 }

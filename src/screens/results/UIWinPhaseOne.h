@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 struct BaseItemData;
 class Image;
@@ -20,6 +21,7 @@ public:
     Ref<GameObject> claim, getmore; ///< The video button's captions, for a full and a half chest.
     Ref<GameObject> btnAds;
     const BaseItemData* currentItem = nullptr;
+    Event<const BaseItemData&> onItemShown;
 
     void Init();
     void Click_Ads();

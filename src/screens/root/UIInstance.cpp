@@ -9,8 +9,6 @@
 #include "screens/garage/UIGaraManager.h"
 #include "screens/root/EventSystemManager.h"
 
-#include <functional>
-
 void UIInstance::Awake() {
     KeepFirstInstance(Instance, *this);
 }

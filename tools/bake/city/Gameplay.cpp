@@ -146,6 +146,7 @@ void PlaceSpots(City& city, Fixtures& fixtures, const std::string& group, const 
 
 void PlaceZones(City& city, Fixtures& fixtures) {
     const Vec3 sea(8000, 60, 8000);
+    fixtures.AddZone("SplashZones", "Surface", kUp * (kSeaLevel - sea.y), 0, sea);
     fixtures.AddZone("DeathZones", "Water", kUp * (kSeaLevel - kDrowningDepth - sea.y), 0, sea);
     const Plot docks = Plot::Between(city.plan["docks"]["zone"]);
     fixtures.AddZone("DockZones", "DockZone", Lift(docks.centre), 0, Lift(docks.size, 8));

@@ -61,12 +61,12 @@ Node SpeedLines(Node parent) {
     return Emitter(parent, "SpeedLines",
                    {.sprite = Art("streak"),
                     .colors = {WithAlpha(kWhite, 0.6f)},
-                    .rate = 70,
+                    .rate = 130,
                     .loop = true,
                     .lifetime = {0.2f, 0.35f},
-                    .size = {220, 420},
-                    .speed = {1500, 2400},
-                    .startRadius = {520, 820},
+                    .size = {260, 480},
+                    .speed = {1200, 2000},
+                    .startRadius = {400, 680},
                     .alignToMotion = true,
                     .realTime = false});
 }
