@@ -13,6 +13,8 @@ GltfAccessor::GltfAccessor(const tinygltf::Model& gltf, int index) {
     m_components = tinygltf::GetNumComponentsInType(accessor.type);
     m_componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     m_isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
+    m_isSigned = accessor.componentType == TINYGLTF_COMPONENT_TYPE_BYTE ||
+                 accessor.componentType == TINYGLTF_COMPONENT_TYPE_SHORT;
     const int stride = accessor.ByteStride(view);
     if (stride <= 0 || m_components > 4 || m_componentSize > 4)
         throw std::out_of_range("an accessor has an unsupported type");
@@ -32,9 +34,12 @@ Vec4 GltfAccessor::Vector(size_t element) const {
         std::memcpy(&value.x, bytes, m_components * sizeof(float));
         return value;
     }
-    const float largest = m_componentSize == 1 ? 255.0f : 65535.0f;
-    for (int i = 0; i < m_components; ++i)
-        value[i] = Integer(bytes + i * m_componentSize) / largest;
+    const float span = m_componentSize == 1 ? 256.0f : 65536.0f;
+    const float largest = (m_isSigned ? span / 2 : span) - 1;
+    for (int i = 0; i < m_components; ++i) {
+        const auto stored = static_cast<float>(Integer(bytes + i * m_componentSize));
+        value[i] = (stored > largest ? stored - span : stored) / largest;
+    }
     return value;
 }
 

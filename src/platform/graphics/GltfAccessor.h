@@ -14,7 +14,7 @@ public:
     GltfAccessor(const tinygltf::Model& gltf, int index);
 
     size_t Count() const { return m_count; }
-    /// Integers are scaled to 0..1. Components that the file leaves out are 1.
+    /// Integers are scaled to 0..1, or -1..1 when signed. Components left out are 1.
     Vec4 Vector(size_t element) const;
     uint32_t Index(size_t element) const { return Integer(m_data + element * m_stride); }
 
@@ -27,4 +27,5 @@ private:
     int m_components = 0;
     int m_componentSize = 0;
     bool m_isFloat = false;
+    bool m_isSigned = false;
 };

@@ -85,6 +85,7 @@ public:
     explicit Encoder(const Model& model) {
         m_gltf.asset.version = "2.0";
         m_gltf.asset.generator = "Okandra bake";
+        m_gltf.extensionsUsed = m_gltf.extensionsRequired = {"KHR_mesh_quantization"};
         m_gltf.defaultScene = 0;
         m_gltf.scenes.emplace_back();
         for (const Picture& picture : model.Textures())
@@ -155,14 +156,39 @@ private:
         return AddAccessor(narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     }
 
-    int AddColors(const Mesh& mesh) {
-        std::vector<glm::u16vec4> colors;
+    /// Stores what `read` gives for each vertex as fractions of the range of `Packed`'s integers.
+    template <class Packed, class Read>
+    int AddFractions(const Mesh& mesh, int type, int componentType, Read read) {
+        constexpr float kLargest = std::numeric_limits<typename Packed::value_type>::max();
+        std::vector<Packed> values;
         for (const Vertex& vertex : mesh.vertices)
-            colors.emplace_back(Linear(vertex.color) * 65535.0f + 0.5f);
-        const int accessor =
-            AddAccessor(colors, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+            values.emplace_back(glm::round(read(vertex) * kLargest));
+        const int accessor = AddAccessor(values, type, componentType);
         m_gltf.accessors[accessor].normalized = true;
+        m_gltf.bufferViews.back().byteStride = sizeof(Packed);
         return accessor;
+    }
+
+    int AddColors(const Mesh& mesh) {
+        return AddFractions<glm::u16vec4>(mesh, TINYGLTF_TYPE_VEC4,
+                                          TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                          [](const Vertex& v) { return Linear(v.color); });
+    }
+
+    /// The fourth byte only pads each to the alignment that glTF asks for.
+    int AddNormals(const Mesh& mesh) {
+        return AddFractions<glm::i8vec4>(
+            mesh, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE,
+            [](const Vertex& v) { return Vec4(NormalizeOr(v.normal, kUp), 0); });
+    }
+
+    int AddTextureCoordinates(const Mesh& mesh) {
+        const auto repeats = [](const Vertex& v) { return v.uv != glm::clamp(v.uv, 0.0f, 1.0f); };
+        if (std::ranges::any_of(mesh.vertices, repeats))
+            return AddFloats(mesh, &Vertex::uv);
+        return AddFractions<glm::u16vec2>(mesh, TINYGLTF_TYPE_VEC2,
+                                          TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                          [](const Vertex& v) { return v.uv; });
     }
 
     tinygltf::Primitive AddPrimitive(const Primitive& source) {
@@ -174,10 +200,11 @@ private:
         primitive.material = source.material;
         primitive.indices = AddIndices(mesh);
         primitive.attributes["POSITION"] = AddPositions(mesh);
-        primitive.attributes["NORMAL"] = AddFloats(mesh, &Vertex::normal);
+        primitive.attributes["NORMAL"] = AddNormals(mesh);
         if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.color != kWhite; }))
             primitive.attributes["COLOR_0"] = AddColors(mesh);
-        primitive.attributes["TEXCOORD_0"] = AddFloats(mesh, &Vertex::uv);
+        if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.uv != Vec2(0); }))
+            primitive.attributes["TEXCOORD_0"] = AddTextureCoordinates(mesh);
         return primitive;
     }
 
