@@ -20,6 +20,8 @@ namespace {
 constexpr int kFirstAgeShown = 16;
 constexpr int kYoungest = 9;
 constexpr int kOldest = 59;
+/// A step below `kYoungest` is refused, but the year accepted before it may still be confirmed.
+constexpr int kYoungestToConfirm = 6;
 
 void Store(const char* key, int value) {
     Prefs::SetInt(key, value);
@@ -99,7 +101,7 @@ void AdsSplash::SetConsentIsOn(bool on) {
 }
 
 bool AdsSplash::MayConfirm() const {
-    return tempAge >= 6 && tempAge <= kOldest;
+    return tempAge >= kYoungestToConfirm && tempAge <= kOldest;
 }
 
 void AdsSplash::ShowBtnYear() {

@@ -25,7 +25,7 @@ ChildShop& AddStep(ui::Node panel, const UIShop& track, int id, const Prize& pri
     step.rewardType = prize.type;
     step.value = prize.value;
     step.stage = ui::Picture(panel, track.darkPoint).CenterAt(ui::kBottomLeft, x, kBarY);
-    step.glow = CardHalo(slot);
+    step.glow = CardHalo(slot).Inactive();
 
     const bool isLast = id == UIShop::kStepCount - 1;
     const ui::Node card = ui::Card(slot, 0, 0, isLast ? ui::Hue::Orange : prize.hue).Fill();
@@ -43,9 +43,10 @@ ChildShop& AddStep(ui::Node panel, const UIShop& track, int id, const Prize& pri
                               .FontSize(36)
                               .OnClick(step, &ChildShop::Click);
     step.btn = take;
+    step.btn->interactable = false;
     step.cover = CardShade(card).Tint(WithAlpha(ui::kInk, 0.14f));
     ui::Picture(ui::Node(*step.cover), "lock").Size(72).CenterAt(ui::kTopRight, -22, -18);
-    const ui::Node taken = TakenCover(card);
+    const ui::Node taken = TakenCover(card).Inactive();
     taken["tick"].CenterAt(ui::kTop, 0, -106);
     step.tick = taken;
     step.partical = ui::Sparkles(art, 150);

@@ -119,9 +119,12 @@ void AddStrip(ui::Node main, UIGaraManager& list) {
     list.childOption = ItemCell(270, 166);
 }
 
-ui::Node FreeView(ui::Node area, UIGaraManager& list) {
+ui::Node FreeView(ui::Node area, UIGaraManager& list, UIInstance& screens) {
     const ui::Node view = ui::Group(area, "FreeView").Inactive();
-    ui::BackButton(view).OnClick(list, [&list] { list.SetFreeView(false); });
+    ui::BackButton(view).OnClick(list, [&list, &screens] {
+        list.SetFreeView(false);
+        screens.BtnDelay();
+    });
     const ui::Node note = ui::Pill(view, 760, 64).At(ui::kBottom, 0, ui::kMargin);
     ui::Label(note, "Drag to look around. Double tap to return.", ui::kCaption).Fill();
     return view;
@@ -140,13 +143,13 @@ UIGaraManager& BuildCarList(ui::Node canvas, UIInstance& screens, UICustomCarGif
         .Fill({kBoardWidth + 2 * ui::kMargin, kStripHeight + kActionsHeight, ui::kMargin,
                kTopBarHeight + 40});
     ui::Group(area, kFreeStage).Fill(100);
-    list.freeView = FreeView(area, list);
+    list.freeView = FreeView(area, list, screens);
 
     const ui::Node main = ui::Group(area, "Main");
     list.main = main;
-    ui::Label(main, "Double tap to\nlook around", ui::kCaption)
-        .Tint(ui::kMist)
-        .At(ui::kBottomLeft, kBoardWidth + 2 * ui::kMargin - 12, kStripHeight + 12);
+    const ui::Node tip = ui::Pill(main, 390, 52)
+                             .At(ui::kTopLeft, kBoardWidth + ui::kMargin + 20, -kTopBarHeight - 8);
+    ui::Label(tip, "Double tap to look around", ui::Plain(28)).Fill();
     AddStrip(main, list);
     list.uiDetailBoard = BuildDetailBoard(main, screens);
     AddOffers(main, list, gift);

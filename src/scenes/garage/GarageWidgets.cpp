@@ -3,9 +3,8 @@
 #include "Base/ui/UIAnim.h"
 #include "screens/common/Panel.h"
 #include "screens/garage/ChildOption.h"
+#include "screens/garage/Garage.h"
 #include "screens/garage/PriceButton.h"
-#include "screens/garage/UIGaraManager.h"
-#include "screens/root/UIInstance.h"
 
 namespace scenes::garage {
 namespace {
@@ -65,8 +64,10 @@ ui::Node Actions(ui::Node parent) {
 
 ui::Node BackToCarList(ui::Node parent, Component& screen, const std::string& title) {
     ui::Label(parent, title, ui::kTitle).At(ui::kTopLeft, 196, -40);
-    return ui::BackButton(parent).OnClick(
-        screen, [&screen] { SwapScreens(screen, *UIInstance::Instance->uiGara); });
+    return ui::BackButton(parent).OnClick(screen, [&screen] {
+        PanelOf(screen).Hide();
+        Garage::ReturnToList();
+    });
 }
 
 ui::Node BuyButton(ui::Node parent, UnlockType currency,
@@ -91,11 +92,6 @@ std::vector<Ref<Image>> AddStars(ui::Node row, float size) {
 
 Template ItemCell(float width, float height, bool padlock) {
     return Template([=]() -> GameObject& { return BuildCell(width, height, padlock); });
-}
-
-void SwapScreens(const Component& from, const Component& to) {
-    PanelOf(from).Hide();
-    Reopen(PanelOf(to));
 }
 
 } // namespace scenes::garage

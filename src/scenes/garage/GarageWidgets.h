@@ -55,7 +55,5 @@ std::pair<ui::Node, ui::Node> AddBuyButtons(ui::Node parent, Shop& screen) {
 std::vector<Ref<Image>> AddStars(ui::Node row, float size);
 /// A list cell with a `ChildOption`. One whose item is free for the taking shows no padlock.
 Template ItemCell(float width, float height, bool padlock = true);
-/// Hides one screen and shows another.
-void SwapScreens(const Component& from, const Component& to);
 
 } // namespace scenes::garage

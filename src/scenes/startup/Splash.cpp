@@ -30,10 +30,9 @@ InAppUpdate& BuildUpdatePanel() {
 }
 
 /// It swallows every touch, so the city that loads behind it takes none.
-void AddCover(ui::Node canvas) {
-    ui::Backdrop(canvas);
-    ui::Picture(canvas, "splash_skyline").At(ui::kBottom).Size(2560, 480);
-    ui::Picture(canvas, "logo").Named("Logo").At(ui::kCenter, 0, 190);
+void AddSkyline(ui::Node parent) {
+    ui::Backdrop(parent);
+    ui::Picture(parent, "splash_skyline").At(ui::kBottom).Size(2560, 480);
 }
 
 BootSplash& AddController(ui::Node canvas, ui::Node window, const Content& settings) {
@@ -59,11 +58,12 @@ void UncoverWhenFinished(BootSplash& splash, CanvasGroup& cover) {
 
 BootSplash& BuildSplash(const Content& settings) {
     const ui::Node canvas = FittedCanvas("Splash", kSplashOrder);
-    AddCover(canvas);
+    AddSkyline(canvas);
+    ui::Picture(canvas, "logo").Named("Logo").At(ui::kCenter, 0, 190);
 
     // The gate stands clear of the ad on its left and of the progress toast below it.
     const ui::Node gate = ui::Group(canvas, "Gate");
-    ui::Backdrop(gate);
+    AddSkyline(gate);
     const ui::Node window = ui::Panel(gate, 1160, 680).At(ui::kCenter, 330, 110);
     AdmobMrec& mrec = canvas.Add<AdmobMrec>();
     mrec.adPosition = Base::Ads::BannerPos::Center;

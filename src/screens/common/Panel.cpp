@@ -30,3 +30,8 @@ void Reopen(UIAnim& panel) {
     if (panel.status() == UIAnimStatus::IsHide)
         panel.Show();
 }
+
+void SwapScreens(const Component& from, const Component& to) {
+    PanelOf(from).Hide();
+    Reopen(PanelOf(to));
+}

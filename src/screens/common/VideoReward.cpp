@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "data/PlayerPreb.h"
+#include "screens/root/UIInstance.h"
 
 #include <utility>
 
@@ -10,6 +11,8 @@ using namespace Base::Ads;
 namespace VideoReward {
 
 void Request(Ref<Object> owner, const std::string& placement, std::function<void()> grant) {
+    // The video opens half a second from now. Until then its screen must stay as it is.
+    UIInstance::Instance->BtnDelay();
     // Shared, since the ads layer may copy the callback and may answer more than once.
     const auto pending = std::make_shared<std::function<void()>>(std::move(grant));
     const auto onAnswer = [owner, pending](AdEvent event, AdType) {

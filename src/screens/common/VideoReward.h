@@ -7,7 +7,8 @@
 /// The steps that every "watch a video" button shares.
 namespace VideoReward {
 
-/// Shows a rewarded video. `grant` runs once if it was watched to its end and `owner` still exists.
+/// Shows a rewarded video, and ignores all touches until it is up. `grant` runs once if it was
+/// watched to its end and `owner` still exists.
 void Request(Ref<Object> owner, const std::string& placement, std::function<void()> grant);
 
 /// As `Request`, but a player who has removed the ads is granted at once.

@@ -1,6 +1,5 @@
 #include "screens/daily/ChildGoal.h"
 
-#include "Base/state/GameStateManager.h"
 #include "Base/ui/UIAnim.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FirebaseManager.h"
@@ -15,9 +14,9 @@
 #include "screens/daily/Payout.h"
 #include "screens/daily/UIDailyGoals.h"
 #include "screens/daily/UIDailyHunt.h"
+#include "screens/garage/Garage.h"
 #include "screens/garage/UIGaraManager.h"
 #include "screens/root/UIInstance.h"
-#include "screens/root/UILoading.h"
 
 #include <fmt/format.h>
 
@@ -84,11 +83,6 @@ void StoreClaimed(const Goal& goal) {
 void PointAt(UIInstance::Hint hint) {
     Overlay::Leave();
     UIInstance::Instance->suggestCursor[hint]->Init();
-}
-
-void DriveOut() {
-    UIInstance::Instance->uiLoading->LoadScence(UILoading::kCity);
-    GameStateManager::Play();
 }
 
 } // namespace
@@ -184,13 +178,13 @@ void ChildGoal::Click_Go() {
         break;
     case GoalType::UseNitro:
         screens.nitroCursor = true;
-        DriveOut();
+        Garage::LeaveForCity();
         break;
     case GoalType::PlayMission:
         screens.missionSuggest = static_cast<int>(goal.missionType);
-        DriveOut();
+        Garage::LeaveForCity();
         break;
-    case GoalType::AirTime: DriveOut(); break;
+    case GoalType::AirTime: Garage::LeaveForCity(); break;
     // With only the hunt gone the garage would be left without a single button.
     case GoalType::PassKM: Overlay::Leave(); break;
     }

@@ -2,10 +2,8 @@
 
 #include "Base/state/GameStateManager.h"
 #include "platform/scene/Time.h"
-#include "screens/common/Panel.h"
-#include "screens/garage/UIGaraManager.h"
+#include "screens/garage/Garage.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "screens/root/UIInstance.h"
 
 namespace Overlay {
 
@@ -15,8 +13,7 @@ bool IsInGarage() {
 
 void Leave() {
     if (IsInGarage()) {
-        Reopen(PanelOf(*UIInstance::Instance->uiGara));
-        UIInstance::Instance->BtnDelay(); // The list's own Back, in the same place, drives out.
+        Garage::ReturnToList();
         return;
     }
     Time::SetScale(1);

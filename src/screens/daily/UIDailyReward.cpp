@@ -36,11 +36,6 @@ int UIDailyReward::Today() const {
 }
 
 void UIDailyReward::Claim(bool doubled) {
-    // A video may end after the plain reward was taken.
-    const UIAnimStatus status = PanelOf(*this).status();
-    if (status == UIAnimStatus::IsHiding || status == UIAnimStatus::IsHide)
-        return;
-
     if (IsUnclaimedToday()) {
         DailyRewardChild& cell = *rewardChildrens[Today()];
         if (doubled) {

@@ -43,7 +43,8 @@ void ChildCarChoose::Take(bool forVideo) {
     if (forVideo)
         VideoReward::CountWatched();
 
-    const UIInstance& screens = *UIInstance::Instance;
+    UIInstance& screens = *UIInstance::Instance;
+    screens.BtnDelay(); // Or a double tap would press a goal's GO.
     PanelOf(*screens.uIChooseCar).Hide();
     screens.uIDailyHunt->Open();
 }

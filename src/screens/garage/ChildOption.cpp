@@ -4,15 +4,6 @@
 #include "platform/ui/Image.h"
 #include "screens/garage/Garage.h"
 
-void ChildOption::OnEnable() {
-    UIInstance::Instance->onItemChanged.Add(this, &ChildOption::OnItemChanged);
-}
-
-void ChildOption::OnDisable() {
-    if (UIInstance::Instance)
-        UIInstance::Instance->onItemChanged.Remove(this);
-}
-
 Ref<Image> ChildOption::SlotOf(ItemType kind) const {
     switch (kind) {
     case ItemType::Car: return car;
@@ -38,7 +29,6 @@ void ChildOption::Init(const BaseItemData& item) {
 }
 
 void ChildOption::OnItemChanged(const BaseItemData& item) {
-    // A list that is fading out still hears the one that replaces it.
     if (!currentItem || item.itemType != currentItem->itemType)
         return;
     if (outline)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "platform/scene/Component.h"
+#include "screens/garage/SelectionListener.h"
 
 class Image;
-struct BaseItemData;
 
 /// A car or a part in a list. The selection bus keeps its marks current.
-class ChildOption : public Component {
+class ChildOption : public SelectionListener {
 public:
     /// A picture slot for each kind of item; brake discs share `rim`.
     Ref<Image> car;
@@ -24,11 +23,8 @@ public:
 
     /// `item` belongs to the design data, which outlives the cell.
     void Init(const BaseItemData& item);
-    void OnItemChanged(const BaseItemData& item);
+    void OnItemChanged(const BaseItemData& item) override;
     void Click();
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Ref<Image> SlotOf(ItemType kind) const;

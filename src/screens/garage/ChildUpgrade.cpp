@@ -117,8 +117,6 @@ void ChildUpgrade::ClickUpgrade() {
 }
 
 void ChildUpgrade::UpgradeForVideo(const CarItemData& car) {
-    if (!CanUpgrade(car))
-        return;
     if (!VideoReward::AreAdsRemoved())
         RecordOf(upgradeType).CountAchievement();
     RaiseLevel(car);
@@ -136,7 +134,7 @@ void ChildUpgrade::UpgradeForCoins(const CarItemData& car) {
 void ChildUpgrade::RaiseLevel(const CarItemData& car) {
     UserDataManager::Instance->SetCarUpgrade(upgradeType, car.id);
     PlayerPreb::AddDailyGoal(GoalType::UpgradeCar);
-    Board().Init(Board().carItemData->id);
+    Board().Init(car.id);
     Board().CheckConditions();
     Garage::HideHint(UIInstance::kUpgradeHint);
 }

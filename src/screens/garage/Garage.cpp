@@ -7,9 +7,11 @@
 #include "data/progress/UserDataManager.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "screens/common/Panel.h"
 #include "screens/common/UISuggestCursor.h"
 #include "screens/garage/ChildOption.h"
 #include "screens/garage/GaraManager.h"
+#include "screens/garage/UIGaraManager.h"
 #include "screens/root/UILoading.h"
 
 namespace Garage {
@@ -81,6 +83,11 @@ void Preview(const BaseItemData& part) {
 
 void HideHint(UIInstance::Hint hint) {
     UIInstance::Instance->suggestCursor[hint]->gameObject().SetActive(false);
+}
+
+void ReturnToList() {
+    Reopen(PanelOf(*UIInstance::Instance->uiGara));
+    UIInstance::Instance->BtnDelay();
 }
 
 void LeaveForCity() {

@@ -3,7 +3,6 @@
 #include "data/design/BaseItemData.h"
 #include "screens/root/UIInstance.h"
 
-class ChildOption;
 class Template;
 
 /// The small steps that the garage's screens share.
@@ -27,6 +26,9 @@ void AddCell(const Template& cell, GameObject& parent, const BaseItemData& item)
 void Preview(const BaseItemData& part);
 
 void HideHint(UIInstance::Hint hint);
+/// Shows the car list after a Back. Its own Back lies in the same place and drives out, so the
+/// input is locked for a moment.
+void ReturnToList();
 /// Drives out with the car in use.
 void LeaveForCity();
 

@@ -5,17 +5,12 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 #include "screens/garage/GaraManager.h"
-#include "screens/root/UIInstance.h"
 
 namespace {
 
 constexpr size_t kRearLeft = 2;
 
 } // namespace
-
-void SmokePreview::OnEnable() {
-    UIInstance::Instance->onItemChanged.Add(this, &SmokePreview::OnItemChanged);
-}
 
 void SmokePreview::OnItemChanged(const BaseItemData& item) {
     if (item.itemType != ItemType::Smoke) {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "screens/garage/SelectionListener.h"
 
 class ParticleSystem;
-struct BaseItemData;
 
 /// A standing car makes no tyre smoke, so this puffs some while the player looks at a smoke.
-class SmokePreview : public Component {
+class SmokePreview : public SelectionListener {
 public:
     Ref<ParticleSystem> smoke;
 
-    void OnEnable() override;
-
-private:
-    void OnItemChanged(const BaseItemData& item);
+    void OnItemChanged(const BaseItemData& item) override;
 };

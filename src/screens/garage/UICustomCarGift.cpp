@@ -7,7 +7,6 @@
 #include "screens/garage/GaraManager.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/Garage.h"
-#include "screens/root/UILoading.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ bool UICustomCarGift::IsOnOffer(int carId) {
 void UICustomCarGift::OnEnable() {
     if (!UIInstance::Instance || !GaraManager::Instance)
         return;
-    UIInstance::Instance->onItemChanged.Add(this, &UICustomCarGift::OnItemChanged);
+    SelectionListener::OnEnable();
     const auto& cars = GameDataManager::Instance->carGameData.playerCar;
     if (const CarItemData* car = FindFirst(cars, Garage::IsInUse))
         GaraManager::Instance->ShowCar(*car);
@@ -46,11 +45,6 @@ void UICustomCarGift::OnEnable() {
     btnApply->SetActive(false);
     btnPlay->SetActive(false);
     Init(kPicks.front().id);
-}
-
-void UICustomCarGift::OnDisable() {
-    if (UIInstance::Instance)
-        UIInstance::Instance->onItemChanged.Remove(this);
 }
 
 void UICustomCarGift::Init(ItemType category) {
@@ -67,7 +61,7 @@ void UICustomCarGift::Init(ItemType category) {
 
 void UICustomCarGift::OnItemChanged(const BaseItemData& part) {
     if (part.itemType == ItemType::Car)
-        return; // The car list is coming back while this screen fades.
+        return;
     currentItemData = &part;
     Garage::Preview(part);
     btnApply->SetActive(true);
@@ -89,5 +83,5 @@ void UICustomCarGift::Click_Apply() {
 
 void UICustomCarGift::Click_Play() {
     btnPlay->SetActive(false);
-    UIInstance::Instance->uiLoading->LoadScence(UILoading::kCity);
+    Garage::LeaveForCity();
 }

@@ -2,12 +2,12 @@
 
 #include "data/Enums.h"
 #include "platform/scene/Template.h"
+#include "screens/garage/SelectionListener.h"
 
 class Text;
-struct BaseItemData;
 
 /// The gift picker: one free part of each kind for the car in use, and then out into the city.
-class UICustomCarGift : public Component {
+class UICustomCarGift : public SelectionListener {
 public:
     Template childOption;
     Ref<Transform> content;
@@ -22,10 +22,9 @@ public:
     static bool IsOnOffer(int carId);
 
     void Init(ItemType category);
-    void OnItemChanged(const BaseItemData& part);
+    void OnItemChanged(const BaseItemData& part) override;
     void Click_Apply();
     void Click_Play();
 
     void OnEnable() override;
-    void OnDisable() override;
 };

@@ -54,8 +54,17 @@ int FactoryPart(ItemType category) {
     return category == ItemType::Smoke ? 1 : 0;
 }
 
-int CarInUse() {
-    return UserDataManager::Instance->GetCurrentItemUserUse(ItemType::Car);
+void Grant(const BaseItemData& part) {
+    UserDataManager::Instance->UnlockItem(part.itemType, part.id);
+    SoundControl::Instance->PlayShot(SoundControl::Instance->claim);
+    Garage::Select(part);
+}
+
+void UnlockForVideo(const BaseItemData& part) {
+    if (!VideoReward::AreAdsRemoved())
+        CountCustomised(part);
+    VideoReward::CountWatched();
+    Grant(part);
 }
 
 } // namespace
@@ -63,14 +72,9 @@ int CarInUse() {
 void UIGaraCustom::OnEnable() {
     if (!UIInstance::Instance || !GaraManager::Instance)
         return;
-    UIInstance::Instance->onItemChanged.Add(this, &UIGaraCustom::OnItemChanged);
+    SelectionListener::OnEnable();
     ChangeItem(ItemType::Skin);
     btnCustomOptions.at(0)->On();
-}
-
-void UIGaraCustom::OnDisable() {
-    if (UIInstance::Instance)
-        UIInstance::Instance->onItemChanged.Remove(this);
 }
 
 void UIGaraCustom::ChangeItem(ItemType category) {
@@ -84,16 +88,21 @@ void UIGaraCustom::ChangeItem(ItemType category) {
 
     const auto parts = GameDataManager::Instance->garaCustomData.ItemsOf(category);
     const int factoryPart = FactoryPart(category);
-    for (const BaseItemData* part : parts)
-        Garage::AddCell(childOption, part->id == factoryPart ? *defaultChild : *content, *part);
-    for (const BaseItemData* part : parts)
-        if (Garage::IsInUse(*part))
-            Garage::SelectInList(*part, *content);
+    const BaseItemData* first = nullptr;
+    for (const BaseItemData* part : parts) {
+        const bool isFactory = part->id == factoryPart;
+        Garage::AddCell(childOption, isFactory ? *defaultChild : *content, *part);
+        // A damaged save may name a part that does not exist.
+        if (Garage::IsInUse(*part) || (isFactory && !first))
+            first = part;
+    }
+    if (first)
+        Garage::SelectInList(*first, *content);
 }
 
 void UIGaraCustom::OnItemChanged(const BaseItemData& part) {
     if (part.itemType == ItemType::Car)
-        return; // The car list is coming back while this screen fades.
+        return;
     currentItemData = &part;
     const bool owned = Garage::IsOwned(part);
     btnDone->SetActive(owned && !Garage::IsInUse(part));
@@ -121,9 +130,8 @@ void UIGaraCustom::Unlock(UnlockType currency) {
     if (!price || Garage::IsOwned(part))
         return;
     if (currency == UnlockType::Ads) {
-        VideoReward::RequestOrGrant(
-            this, fmt::format("GARA_CUSTOM_ITEM_{}", NameOf(part.itemType)),
-            [this, &part, carId = CarInUse()] { UnlockForVideo(part, carId); });
+        VideoReward::RequestOrGrant(this, fmt::format("GARA_CUSTOM_ITEM_{}", NameOf(part.itemType)),
+                                    [&part] { UnlockForVideo(part); });
         return;
     }
     const Labels labels = LabelsOf(part.itemType);
@@ -134,27 +142,6 @@ void UIGaraCustom::Unlock(UnlockType currency) {
         Base::FirebaseManager::LogSpendVirtualCurrency(price->unlockPrice, labels.gems);
     Grant(part);
     Garage::Pay(*price);
-}
-
-void UIGaraCustom::UnlockForVideo(const BaseItemData& part, int carId) {
-    // A slow video may end after the player has moved on; the part is still for that car.
-    UserDataManager& player = *UserDataManager::Instance;
-    const int carInUse = CarInUse();
-    player.SetCurrentItemUserUse(ItemType::Car, carId);
-    if (!Garage::IsOwned(part)) {
-        if (!VideoReward::AreAdsRemoved())
-            CountCustomised(part);
-        VideoReward::CountWatched();
-        Grant(part);
-    }
-    player.SetCurrentItemUserUse(ItemType::Car, carInUse);
-}
-
-void UIGaraCustom::Grant(const BaseItemData& part) {
-    UserDataManager::Instance->UnlockItem(part.itemType, part.id);
-    SoundControl::Instance->PlayShot(SoundControl::Instance->claim);
-    if (IsActiveAndEnabled())
-        Garage::Select(part);
 }
 
 void UIGaraCustom::ClickDone() {

@@ -2,14 +2,14 @@
 
 #include "data/Enums.h"
 #include "platform/scene/Template.h"
+#include "screens/garage/SelectionListener.h"
 
 class Text;
 class btnCustomOption;
-struct BaseItemData;
 
 /// The customisation screen: lists one kind of part, tries the selected one on the car, and
 /// unlocks or equips it.
-class UIGaraCustom : public Component {
+class UIGaraCustom : public SelectionListener {
 public:
     Template childOption;
     Ref<GameObject> content;
@@ -25,7 +25,7 @@ public:
     Ref<GameObject> btnDoned; ///< Says that it is equipped.
 
     void ChangeItem(ItemType category);
-    void OnItemChanged(const BaseItemData& part);
+    void OnItemChanged(const BaseItemData& part) override;
 
     void ClickAds() { Unlock(UnlockType::Ads); }
     void ClickCoin() { Unlock(UnlockType::Coins); }
@@ -34,10 +34,7 @@ public:
     void ClickBack();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Unlock(UnlockType currency);
-    void UnlockForVideo(const BaseItemData& part, int carId);
-    void Grant(const BaseItemData& part);
 };

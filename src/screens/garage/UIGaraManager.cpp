@@ -28,7 +28,6 @@ using Base::FirebaseManager;
 namespace {
 
 constexpr int kCarInUse = -1; ///< As the stored car to show first.
-constexpr float kDoubleTapSeconds = 0.25f;
 
 const std::vector<CarItemData>& Cars() {
     return GameDataManager::Instance->carGameData.playerCar;
@@ -54,7 +53,7 @@ void ReportUnlock(const BaseItemData& car, const UnlockPrice& price) {
 void UIGaraManager::OnEnable() {
     if (!UIInstance::Instance)
         return;
-    UIInstance::Instance->onItemChanged.Add(this, &UIGaraManager::OnItemChanged);
+    SelectionListener::OnEnable();
     content->DestroyChildren();
     if (!GameDataManager::Instance)
         return;
@@ -69,10 +68,8 @@ void UIGaraManager::OnEnable() {
 }
 
 void UIGaraManager::OnDisable() {
-    if (UIInstance::Instance)
-        UIInstance::Instance->onItemChanged.Remove(this);
+    SelectionListener::OnDisable();
     PlayerPreb::SetFirstCarShow(kCarInUse);
-    totalPress = 0; // The routine that would do it has just been stopped.
 }
 
 void UIGaraManager::OnItemChanged(const BaseItemData& item) {
@@ -161,7 +158,7 @@ void UIGaraManager::ClickCustom() {
     Garage::HideHint(UIInstance::kCustomiseHint);
     UseSelectedCar();
     GaraManager::Instance->garaVirtualCamera->SwitchState(CameraType::Skin);
-    UIInstance::Instance->onItemChanged.Remove(this);
+    StopListening();
 }
 
 void UIGaraManager::Unlock(UnlockType currency) {
@@ -193,29 +190,25 @@ void UIGaraManager::GetFreeGemsAds() {
 }
 
 void UIGaraManager::ClickRepair() {
-    VideoReward::RequestOrGrant(this, FirebaseEvent::VALUE_FIX_CAR,
-                                [this, id = currentItemData->id] { Repair(id); });
+    VideoReward::RequestOrGrant(this, FirebaseEvent::VALUE_FIX_CAR, [this] { Repair(); });
 }
 
-void UIGaraManager::Repair(int id) {
-    // A slow video may end after the player has moved on to another car, or out of the garage.
+void UIGaraManager::Repair() {
+    GaraManager& garage = *GaraManager::Instance;
+    const int id = currentItemData->id;
+    // The car saves its own hit points as it is replaced, but only if it has run for a frame.
+    garage.car->Get<CarHP>().hp = CarHP::kWhole;
     UserDataManager::Instance->SetCarHp(id, CarHP::kWhole);
     VideoReward::CountWatched();
     PlayerPreb::AddDailyAchievement(AchievementType::RepairCar);
-    const auto garage = GaraManager::Instance;
-    if (!garage || currentItemData->id != id)
-        return;
-    garage->car->Get<CarHP>().hp = CarHP::kWhole; // It saves this as it goes.
-    garage->ShowCar(Cars().at(id));
-    garage->healFx->Play();
+    garage.ShowCar(Cars().at(id));
+    garage.healFx->Play();
     ShowOwnedCar(id);
 }
 
 void UIGaraManager::ViewCar() {
-    if (++totalPress >= 2)
+    if (CountPress(*this))
         SetFreeView(!cameraFree);
-    checkPressCour.Stop();
-    checkPressCour = StartRoutine(ICheckPress());
 }
 
 void UIGaraManager::SetFreeView(bool on) {
@@ -224,9 +217,4 @@ void UIGaraManager::SetFreeView(bool on) {
     freeView->SetActive(on);
     GaraManager::Instance->garaVirtualCamera->SwitchState(on ? CameraType::FreeLook
                                                              : CameraType::Car);
-}
-
-Routine UIGaraManager::ICheckPress() {
-    co_await WaitSeconds{kDoubleTapSeconds};
-    totalPress = 0;
 }

@@ -2,17 +2,18 @@
 
 #include "data/Enums.h"
 #include "platform/scene/Template.h"
+#include "screens/common/DoubleTapDetector.h"
+#include "screens/garage/SelectionListener.h"
 
 class Button;
 class Image;
 class Text;
 class UIDetailBoard;
-struct BaseItemData;
 struct UnlockPrice;
 
 /// The garage's car list: it shows the selected car and offers to unlock, repair, dress or race it.
 /// It lasts for the whole run, and builds itself afresh each time it is shown.
-class UIGaraManager : public Component {
+class UIGaraManager : public SelectionListener, public DoubleTapDetector {
 public:
     static constexpr int kFreeGems = 30;
 
@@ -33,15 +34,13 @@ public:
     Ref<GameObject> content;
     const BaseItemData* currentItemData = nullptr;
     Ref<GameObject> main;
-    int totalPress = 0;
-    RoutineHandle checkPressCour;
     bool cameraFree = false;
 
     Ref<GameObject> btnGift;    ///< Opens the gift picker.
     Ref<GameObject> whenLocked; ///< Shown only for a car that is not owned.
     Ref<GameObject> freeView;   ///< Shown in place of `main`.
 
-    void OnItemChanged(const BaseItemData& item);
+    void OnItemChanged(const BaseItemData& item) override;
     /// Shows the list on the first car that is still locked.
     void ShowOtherCar();
     void OnOffUnlockButton(bool coin, bool race, bool gem, bool ads, bool claim);
@@ -69,6 +68,5 @@ private:
     void ShowPrice(const UnlockPrice& price);
     void ShowDisRecord(float dis);
     void Unlock(UnlockType currency);
-    void Repair(int id);
-    Routine ICheckPress();
+    void Repair();
 };

@@ -5,15 +5,8 @@
 #include "platform/ui/Image.h"
 
 void DoubleTap::OnPointerDown(const PointerEvent&) {
-    if (++totalPress >= 2)
+    if (CountPress(*this))
         OnDoubleTap();
-    checkPressCour.Stop();
-    checkPressCour = StartRoutine(CheckPress());
-}
-
-Routine DoubleTap::CheckPress() {
-    co_await WaitSeconds{0.25f};
-    totalPress = 0;
 }
 
 void TouchInput::OnDoubleTap() {

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "platform/ui/Pointer.h"
+#include "screens/common/DoubleTapDetector.h"
 
 #include <vector>
 
 class Image;
 
 /// Reacts to a press that follows another within a quarter of a second.
-class DoubleTap : public Component, public PointerDownHandler {
+class DoubleTap : public Component, public PointerDownHandler, public DoubleTapDetector {
 public:
-    int totalPress = 0;
-    RoutineHandle checkPressCour;
-
     void OnPointerDown(const PointerEvent& event) override;
-    void OnDisable() override { totalPress = 0; }
 
 private:
     virtual void OnDoubleTap() = 0;
-    Routine CheckPress();
 };
 
 /// Hides and shows the canvas group on its own object, and the minimap with it.

@@ -9,7 +9,7 @@
 #include "platform/graphics/Quality.h"
 #include "platform/ui/Slider.h"
 #include "screens/common/Panel.h"
-#include "screens/garage/UIGaraManager.h"
+#include "screens/garage/Garage.h"
 #include "screens/pause/SettingOptions.h"
 #include "screens/pause/UIPause.h"
 #include "screens/root/UIInstance.h"
@@ -41,5 +41,5 @@ void UISetting::ClickBack() {
     if (GameStateManager::CurrentState() == GameState::Play)
         Reopen(PanelOf(*UIInstance::Instance->uIPause));
     else
-        Reopen(PanelOf(*UIInstance::Instance->uiGara));
+        Garage::ReturnToList();
 }

@@ -11,6 +11,7 @@
 #include "screens/garage/ChildUpgrade.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/UIDetailBoard.h"
+#include "support/LoggedEvents.h"
 
 namespace {
 
@@ -136,6 +137,21 @@ TEST_F(CarListTest, ADoubleTapFreesTheViewWhichThenFollowsADrag) {
 
     Play("key back\nsee \"RACE\" 1");
     EXPECT_EQ(rig.CurrentState(), "Car");
+}
+
+TEST_F(CarListTest, TheChooserCannotBeLeftWhileItsVideoIsOpening) {
+    Play("load Garage\ntap \"TakeLeft\"\nkey back");
+    WatchVideo();
+    Play("see \"DAILY HUNT\"\nexpect scene == Garage\nexpect pref.FirstTimeTryCar == 1");
+    EXPECT_EQ(LoggedEvents(game.options().dataDir, "choose_car_car_10").at(0)["type"].String(),
+              "ads");
+}
+
+TEST_F(CarListTest, ADoubleTapOnAnotherScreensBackDoesNotDriveOut) {
+    OpenList();
+    for (const std::string screen : {"CUSTOMIZE", "GIFT", "Daily hunt", "Free rewards", "Settings"})
+        Play("tap \"" + screen +
+             "\"\nwait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\nsee \"RACE\" 0");
 }
 
 TEST_F(CarListTest, TheChooserGivesOneCarOnly) {

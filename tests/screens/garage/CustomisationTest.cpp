@@ -84,4 +84,11 @@ TEST_F(CustomisationTest, TheGiftIsSixPicksOncePerCar) {
          "load Garage\nsee \"RACE\"\ngone \"GIFT\" 1");
 }
 
+TEST_F(CustomisationTest, APartInUseThatDoesNotExistOpensOnTheFactoryOne) {
+    OpenList();
+    player().SetCurrentItemUserUse(ItemType::Skin, 999);
+    Play("tap \"CUSTOMIZE\"\ntap \"EQUIP\"\nsee \"EQUIPPED\" 1");
+    EXPECT_EQ(player().GetCurrentItemUserUse(ItemType::Skin), 0);
+}
+
 } // namespace
