@@ -21,9 +21,15 @@
 #include "screens/root/UILoading.h"
 
 namespace {
+
 constexpr float kSlowMotion = 0.3f;
 constexpr float kSecondsToRead = 0.5f;
 constexpr int kSecondsToDecide = 5;
+
+bool IsGameStopped() {
+    return Time::Scale() == 0;
+}
+
 } // namespace
 
 Routine MissionCall::CountTimeShow() {
@@ -60,6 +66,9 @@ void MissionCall::ShowMission(MissionType kind) {
 }
 
 Routine MissionCall::CountTimeOn() {
+    // A pause that began in this very frame must not be undone by the slow motion.
+    while (IsGameStopped())
+        co_await NextFrame{};
     Reopen(*main);
     UIGamePlayManager::Instance->StopCountDownShowCall();
     bg->SetActive(true);
@@ -77,6 +86,9 @@ Routine MissionCall::CountTimeOn() {
     while (timeToShow > 0) {
         co_await oneSecondRealtime;
         txtTime->SetText(std::to_string(--timeToShow));
+        // Or the mission would start, and its clock run, behind an ad.
+        while (IsGameStopped())
+            co_await NextFrame{};
     }
     Report(FirebaseEvent::POPUP_MISSION_AUTOACCEPT);
     PlayMission();

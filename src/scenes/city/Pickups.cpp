@@ -23,7 +23,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kCountdownSize = 1.1f; // Metres.
+constexpr float kCountdownSize = 0.95f; // Metres.
 constexpr float kCountdownSeenFrom = 90;
 constexpr float kShaftOpacity = 0.5f;
 
@@ -86,10 +86,13 @@ MiniMapMarker& AddMarker(GameObject& object, const std::string& art, const Conte
     return marker;
 }
 
-WorldText& AddCountdown(GameObject& holder, float height) {
-    // A little toward the camera, so that the pale model is drawn behind it.
-    GameObject& object = holder.CreateChild("Time");
-    object.transform().SetLocalPosition({0, height + 0.4f, 1.4f});
+WorldText& AddCountdown(GameObject& holder, const Content& kind) {
+    MeshRenderer& plate = AddMesh(holder, "plate", kind);
+    plate.drawDistance = kCountdownSeenFrom;
+    // The models hover just off the ground, so their tops are at about twice their centres.
+    plate.transform().SetLocalPosition(kUp * (2 * kind["height"].Float() + 0.5f));
+    GameObject& object = plate.gameObject().CreateChild("Time");
+    object.transform().SetLocalPosition(kForward * 0.15f);
     object.AddComponent<MeshRenderer>().drawDistance = kCountdownSeenFrom;
     auto& text = object.AddComponent<WorldText>();
     text.style = ui::kHeading;
@@ -117,7 +120,7 @@ Pickup& Place(GameObject& group, const Transform& spot, CollectItemType type, si
     pickup.particle = AddBurst(object, burst);
     pickup.itemCol = object.Get<Collider>();
     pickup.gbTime = show.countdown;
-    pickup.txtTime = AddCountdown(*show.countdown, show.height);
+    pickup.txtTime = AddCountdown(*show.countdown, kind);
     if constexpr (requires { pickup.cirlceGlow; }) {
         pickup.cirlceGlow = show.glow;
     } else {

@@ -65,18 +65,24 @@ void AddAdBreak(const HudLayers& layers) {
 
 void AddBreakGift(const HudLayers& layers) {
     const Popup popup =
-        BuildPopup(layers.front, "Break gift", "THANK YOU!", 860, 700, ui::Hue::Purple);
+        BuildPopup(layers.front, "Break gift", "THANK YOU!", 1000, 600, ui::Hue::Purple);
+    // High enough for its buttons to clear the toast that follows an ad.
+    popup.window.At(ui::kCenter, 0, 70);
     auto& gift = popup.root.Add<UICormercialGift>();
-    ui::Rays(popup.window, 440).At(ui::kCenter, 0, 90);
-    ui::Picture(popup.window, "coin_pile").Size(260).At(ui::kCenter, 0, 100);
-    ui::VideoButton(popup.window, "GET 1000")
-        .Size(480, 128)
-        .At(ui::kBottom, 0, 140)
-        .OnClick(gift, &UICormercialGift::Click_Ads);
-    ui::LinkButton(popup.window, "No thanks, 200 will do")
-        .At(ui::kBottom, 0, 32)
+    ui::Rays(popup.window, 380).At(ui::kCenter, 0, 90);
+    ui::Picture(popup.window, "coin_pile").Size(230).At(ui::kCenter, 0, 100);
+    ui::Label(popup.window, "A little something for your patience.").At(ui::kCenter, 0, -70);
+    ui::TextButton(popup.window, "200", ui::Hue::Blue)
+        .Named("No thanks")
+        .WithArt("coin")
+        .At(ui::kBottom, -230, 50)
         .OnClick(gift, &UICormercialGift::Click_NoThanks)
         .AsBack();
+    ui::VideoButton(popup.window, "GET 1000")
+        .Size(440, 120)
+        .At(ui::kBottom, 200, 50)
+        .OnClick(gift, &UICormercialGift::Click_Ads)
+        .Pulse();
     layers.hud.uICormercialGift = gift;
 }
 
@@ -89,19 +95,20 @@ void AddCityOffers(const HudLayers& layers) {
 }
 
 void AddWordBar(const HudLayers& layers) {
-    constexpr float kSlotSize = 110;
+    constexpr float kSlotSize = 128;
     const Word* word = UIGroupWord::CurrentWord();
     // Outside the fading layer, so that a pause cannot stop the reveal that ends in the reward.
-    const ui::Node row = ui::Row(layers.behind).Named("Word").Size(0).At(ui::kTop, 0, -250);
+    const ui::Node row = ui::Row(layers.behind).Named("Word").Size(0).At(ui::kTop, 0, -270);
     auto& bar = row.Add<UIGroupWord>();
     for (char letter = 'a'; letter <= 'z'; ++letter)
         bar.imgLetters.push_back(ui::Art(std::string("letter_") + letter));
     for (size_t i = 0; word && i < word->letter.size(); ++i) {
         const float x =
             (static_cast<float>(i) - static_cast<float>(word->letter.size() - 1) / 2) * kSlotSize;
-        const ui::Node node = ui::Picture(row).Size(kSlotSize).At(ui::kCenter, x).Inactive();
+        const ui::Node node =
+            ui::Card(row, kSlotSize - 10, kSlotSize + 8).At(ui::kCenter, x).Inactive();
         auto& slot = node.Add<ChildLetter>();
-        slot.letter = node;
+        slot.letter = ui::Picture(node).Size(110).At(ui::kCenter, 0, 4);
         slot.rectTransform = node;
         bar.letters.emplace_back(slot);
     }

@@ -4,6 +4,7 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "scenes/hud/Hud.h"
 #include "screens/hud/AchievementAnim.h"
+#include "screens/hud/DoubleTap.h"
 #include "screens/hud/DrivingWidgets.h"
 #include "screens/hud/UICarHeal.h"
 #include "screens/hud/UIGamePlayManager.h"
@@ -20,6 +21,8 @@ void AddSpeedometer(ui::Node parent, UISpeedDetail& speed) {
     revs.arc->fillMethod = FillMethod::Radial;
     revs.arc->radialStart = -130;
     revs.arc->radialSweep = 260;
+    // A double tap leaves only the figures.
+    dial.CatchTouches().Add<HideSpecificUI>().imgUi = {dial.Get<Image>(), revs.arc};
     speed.txtSpeed =
         ui::Label(dial, "0", ui::Outlined(72, true)).Size(160, 84).At(ui::kCenter, -3, 18);
     ui::Label(dial, "KM/H", ui::Plain(28)).Tint(ui::kMist).At(ui::kCenter, 0, -34);

@@ -10,6 +10,7 @@
 #include "scenes/widgets/Panels.h"
 #include "scenes/widgets/RewardCard.h"
 #include "screens/hud/AnimCollect.h"
+#include "screens/hud/DoubleTap.h"
 #include "screens/hud/DrivingWidgets.h"
 #include "screens/hud/UIGamePlayManager.h"
 
@@ -35,21 +36,24 @@ void AddButtons(const HudLayers& layers) {
             .Named(name)
             .At(ui::kTopRight, -ui::kMargin, -20 - row * kButtonStep);
     };
-    hud.btnPause = button("pause", "Pause", ui::Hue::Blue, 0)
-                       .OnClick(hud, &UIGamePlayManager::ClickPause)
-                       .AsBack();
+    hud.btnPause = PauseButton(layers.driving, hud);
     hud.btnReSpawn = button("backup-restore", "Respawn", ui::Hue::Blue, 1)
                          .OnClick(hud, &UIGamePlayManager::Click_ReSpawnCar);
     hud.btnDailyhunt = button("trophy", "Daily hunt", ui::Hue::Orange, 2)
                            .OnClick(hud, &UIGamePlayManager::OpenDailyHunt)
                            .Inactive();
-    hud.currencyManager =
-        CurrencyBar(layers.driving, false).At(ui::kTopRight, -ui::kMargin - 136, -32).Inactive();
+    hud.currencyManager = Wallet(layers.driving).Inactive();
 }
 
 MiniMap& AddMiniMap(ui::Node parent) {
-    const ui::Node node =
-        ui::Box(parent, "Minimap", 270, 270).At(ui::kTopLeft, ui::kMargin + 8, -30);
+    const ui::Node corner = ui::Solid(parent, kClear)
+                                .Named("Map corner")
+                                .CatchTouches()
+                                .At(ui::kTopLeft, ui::kMargin + 8, -30)
+                                .Size(270);
+    const ui::Node node = ui::Box(corner, "Minimap", 270, 270);
+    corner.Add<CanvasGroup>();
+    corner.Add<TouchInput>().minimap = node;
     node.Add<CanvasGroup>();
     ui::Picture(node, "map_frame").Size(298);
     ui::Picture(node, "map_player").Size(40);
@@ -64,6 +68,18 @@ void AddCoinBurst(const HudLayers& layers) {
 }
 
 } // namespace
+
+ui::Node PauseButton(ui::Node parent, UIGamePlayManager& hud) {
+    return ui::IconButton(parent, "pause")
+        .Named("Pause")
+        .At(ui::kTopRight, -ui::kMargin, -20)
+        .OnClick(hud, &UIGamePlayManager::ClickPause)
+        .AsBack();
+}
+
+ui::Node Wallet(ui::Node parent) {
+    return CurrencyBar(parent, false).At(ui::kTopRight, -ui::kMargin - 136, -32);
+}
 
 UIGamePlayManager& BuildHud(GameManager& city) {
     const ui::Node canvas = FittedCanvas("HUD", kHudOrder);

@@ -18,6 +18,10 @@ struct HudLayers {
 /// Builds the HUD with its widgets and popups. Its cameras are for the scene to set.
 UIGamePlayManager& BuildHud(GameManager& city);
 
+/// These two take their places on the HUD, so a popup's copies lie exactly over the dimmed ones.
+ui::Node PauseButton(ui::Node parent, UIGamePlayManager& hud);
+ui::Node Wallet(ui::Node parent);
+
 void AddDrivingControls(const HudLayers& layers);
 void AddGauges(const HudLayers& layers);
 void AddScoreTitles(const HudLayers& layers);

@@ -1,7 +1,6 @@
 #include "city/police/UITrafficFine.h"
 #include "city/police/WantedStars.h"
 #include "scenes/hud/Hud.h"
-#include "scenes/widgets/CurrencyBar.h"
 #include "scenes/widgets/HintPointer.h"
 #include "scenes/widgets/Panels.h"
 #include "screens/common/UISuggestCursor.h"
@@ -31,11 +30,13 @@ void AddStars(const HudLayers& layers) {
                               .OnClick(hud, &UIGamePlayManager::OpenTrafficFine)
                               .Inactive();
     auto& wanted = node.Add<WantedStars>();
-    wanted.warning = ui::Surface(node, ui::Art("pill"), 380, 84).Tint(Rgb(0xe5232b, 0.75f)).Pulse();
+    wanted.warning = ui::Surface(node, ui::Art("pill"), 390, 98).Tint(Rgb(0xff2a2a)).Pulse();
+    ui::Pill(node, 372, 80);
     wanted.whiteStar = ui::Art("star_white");
     wanted.redStar = ui::Art("star_red");
     for (int i = 0; i < WantedStars::kMostStars; ++i) {
-        const ui::Node place = ui::Picture(node, "star_empty")
+        const ui::Node place = ui::Picture(node, wanted.whiteStar)
+                                   .Tint(WithAlpha(ui::kMist, 0.25f))
                                    .Size(kStarSize)
                                    .At(ui::kCenter, static_cast<float>(i - 2) * kStarSize);
         wanted.stars.push_back(ui::Picture(place, wanted.whiteStar).Size(kStarSize));
@@ -94,7 +95,7 @@ void AddCrashPopup(const HudLayers& layers, int price) {
     auto& crash = AddPaidOffer<UICrash>(
         popup, "repair", "Your car has taken a beating. Fix it and get back on the road!", price);
     const ui::Node main = FadingPanel(popup.root, "Main");
-    CurrencyBar(main, false);
+    Wallet(ui::Safe(main));
     crash.main = main;
     ui::CloseButton(popup.window).OnClick(crash, &UICrash::ClickX);
     layers.hud.uICrash = crash;
@@ -107,11 +108,11 @@ void AddFinePopup(const HudLayers& layers, int price) {
         "Pay the fine to clear your stars. The police will even repair your car.", price);
     fine.btnX = ui::CloseButton(popup.window).OnClick(fine, &UITrafficFine::ClickX);
     // At five stars it cannot be closed, so a player with no coins and no video needs a way out.
-    ui::IconButton(popup.root, "pause")
-        .Named("Pause")
-        .At(ui::kTopLeft, ui::kMargin, -20)
-        .OnClick(layers.hud, &UIGamePlayManager::ClickPause);
-    CurrencyBar(popup.root, false);
+    // It lies behind the window, so that Back prefers the close button when there is one.
+    const ui::Node corner = ui::Safe(popup.root);
+    corner.Object().SetSiblingIndex(1);
+    PauseButton(corner, layers.hud);
+    Wallet(corner);
     layers.hud.uITrafficFine = fine;
 }
 

@@ -141,7 +141,7 @@ UIRate& BuildRatePrompt(ui::Node canvas) {
     const ui::Node stars = ui::Row(popup.window, 12).At(ui::kCenter, 0, 120);
     for (int i = 0; i < 5; ++i)
         ui::Picture(stars, "star").Size(128);
-    ui::Paragraph(popup.window, "A good rating helps other drivers find Okandra.", 820, 110)
+    ui::Paragraph(popup.window, "A good rating helps other drivers find Okandra.", 620, 110)
         .At(ui::kCenter, 0, -30);
     ui::TextButton(popup.window, "RATE US")
         .At(ui::kBottom, 0, 54)
@@ -156,8 +156,8 @@ UINoti& BuildNotice(ui::Node canvas) {
     notice.txtName = popup.title;
     notice.icon = ui::Picture(popup.window, "chest_open").Size(260).At(ui::kMidLeft, 70, 50);
     notice.txtDes = ui::Paragraph(popup.window,
-                                  "Every kilometre you drive in the free city brings the next "
-                                  "reward closer. Claim them here.",
+                                  "Every kilometre that you drive in the free city brings your "
+                                  "next reward closer.",
                                   600, 240)
                         .At(ui::kMidRight, -70, 50);
     Leaving(ui::TextButton(popup.window, "GOT IT").At(ui::kBottom, 0, 54).AsBack(),

@@ -65,6 +65,7 @@ void AddFooter(ui::Node window) {
 
 UISetting& BuildSettings(ui::Node canvas) {
     const Popup popup = BuildPopup(canvas, "Settings", "SETTINGS", 1600, 830, ui::Hue::Blue);
+    popup.window.At(ui::kCenter, 0, 24); // Clear of the banner.
     auto& settings = popup.root.Add<UISetting>();
     settings.music = ui::SliderBar(Setting(popup.window, "music-note", "MUSIC", 0), kControlsWidth)
                          .Named("Music volume");

@@ -8,7 +8,10 @@
 #include "platform/ui/UIParticles.h"
 #include "platform/ui/UITweens.h"
 
+#include <utility>
+
 void AnimCollect::Init(RewardType type, int value) {
+    m_leaving = false;
     StopTweens();
     gameObject().SetActive(true);
     card->SetActive(true);
@@ -32,6 +35,9 @@ void AnimCollect::Init(RewardType type, int value) {
 }
 
 void AnimCollect::Click() {
+    // Or a thumb that keeps tapping a pedal would keep the unseen shade over it for ever.
+    if (std::exchange(m_leaving, true))
+        return;
     StopTweens();
     spawPar->Stop();
     TweenFade(*bg, 0, 0.3f).SetRealTime();

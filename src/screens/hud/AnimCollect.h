@@ -27,4 +27,6 @@ public:
 
 private:
     void StopTweens();
+
+    bool m_leaving = false;
 };

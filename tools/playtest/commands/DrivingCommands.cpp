@@ -40,26 +40,26 @@ void Hold(Game& game, Arguments& arguments) {
 }
 
 void DriveTo(Game& game, Ref<GameObject> target, double seconds) {
-    Autopilot pilot(kCitySpeed);
+    std::optional<Autopilot> pilot(std::in_place, kCitySpeed);
     const auto steer = [&] {
         // A pickup is collected, and a garage door changes the scene, before the car gets there.
         if (!target || !target->IsActiveInHierarchy())
             return true;
-        if (!pilot.HasCar())
-            throw Failure("the car was lost on the way");
-        pilot.SteerTo(target->transform().Position());
-        return pilot.DistanceTo(target->transform().Position()) < kArrivedMetres;
+        if (!pilot->HasCar()) // A repair point replaces it.
+            pilot.emplace(kCitySpeed);
+        pilot->SteerTo(target->transform().Position());
+        return pilot->DistanceTo(target->transform().Position()) < kArrivedMetres;
     };
 
     const double giveUp = Time::RealNow() + seconds;
     while (!game.WaitUntil(1, steer)) {
         if (Time::RealNow() > giveUp)
             throw Failure(fmt::format("still {:.0f} m away; {}",
-                                      pilot.DistanceTo(target->transform().Position()),
+                                      pilot->DistanceTo(target->transform().Position()),
                                       DescribeScreen()));
         // An offer that is left alone accepts itself, but one made by the target is what we came
         // for.
-        if (pilot.DistanceTo(target->transform().Position()) > kNearMetres)
+        if (pilot->DistanceTo(target->transform().Position()) > kNearMetres)
             DismissPrompt(game);
     }
 }

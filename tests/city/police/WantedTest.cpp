@@ -1,0 +1,92 @@
+#include "city/police/PoliceCarAI.h"
+#include "city/police/UITrafficFine.h"
+#include "city/police/WantedStars.h"
+#include "platform/physics/RigidBody.h"
+#include "playtest/runner/Objects.h"
+#include "support/FreeCityTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+class WantedTest : public FreeCityTest {
+protected:
+    void Hit(int times) {
+        for (; times > 0; --times)
+            hud().wantedStars->CaculateStar();
+    }
+
+    void ReloadWith(int stars) {
+        PlayerPreb::SetWantedStars(stars);
+        Reload();
+    }
+
+    void AwaitEndOfGrace() {
+        ASSERT_TRUE(game.WaitUntil(11, [] { return hud().wantedStars->startCheckWanted; }));
+    }
+
+    long Chasers() { return std::ranges::count_if(All<PoliceCarAI>(), &PoliceCarAI::policeOn); }
+};
+
+TEST_F(WantedTest, TenHitsMakeAStarEachStarAChaserAndTheFifthPaysOnce) {
+    const int coins = Coins();
+    Reload();
+    Hit(10);
+    EXPECT_EQ(PlayerPreb::WantedStars(), 0) << "hits count only after the grace";
+    AwaitEndOfGrace();
+    for (int stars = 1; stars <= 5; ++stars) {
+        Hit(9);
+        EXPECT_EQ(PlayerPreb::WantedStars(), stars - 1);
+        Hit(1);
+        EXPECT_EQ(PlayerPreb::WantedStars(), stars);
+        EXPECT_EQ(Chasers(), stars);
+    }
+    Hit(20);
+    // A second burst must not swallow the first one's coins.
+    hud().SpawnParCoin(ParCoinType::Comercial);
+    Play("see \"MOST WANTED!\" 1\nwait 3");
+    EXPECT_EQ(Coins(), coins + 3000 + 200);
+}
+
+TEST_F(WantedTest, KnockingOverPropsEarnsTheFirstStar) {
+    AwaitEndOfGrace();
+    for (const auto& prop : playtest::ObjectNamed("Props").Children()) {
+        const Vec3 start = prop->transform().Position() - 4.0f * kForward;
+        Play(fmt::format("teleport {} {} {}", start.x, start.y + 0.1f, start.z));
+        Player::Vehicle()->rigidBody().SetVelocity(8.0f * kForward);
+        game.Wait(0.5);
+        if (PlayerPreb::WantedStars() > 0)
+            break;
+    }
+    Play("see \"WANTED!\" 1\nsee \"Hint\" 3\nexpect wanted == 1");
+}
+
+TEST_F(WantedTest, ThePoliceWreckAStandingCarAndOneFineStandsThemAllDown) {
+    Play("give coins 10000");
+    const int coins = Coins();
+    ReloadWith(9);
+    Play("expect wanted == 5\nexpect sounds has Sounds/Siren 15\nsee \"TRAFFIC FINE\" 90\n"
+         "expect hp == 0\ngone \"Close\" 0");
+    EXPECT_GE(Chasers(), 3);
+
+    // It cannot be closed, but it is no trap either.
+    Play("wait 0.5\nkey back\ntap \"CONTINUE\"\nmash \"Pay coins\" 5\ngone \"TRAFFIC FINE\"\n"
+         "enter-city\nexpect wanted == 0\nexpect hp == 100");
+    EXPECT_EQ(Coins(), coins - hud().uITrafficFine->coin);
+    EXPECT_EQ(Chasers(), 0);
+    EXPECT_EQ(city().numberPoliceOn, 0);
+}
+
+TEST_F(WantedTest, WithoutCoinsOnlyAWholeVideoClearsTheStars) {
+    UserDataManager::Instance->SetUserCoin(-Coins());
+    ReloadWith(2);
+    Play("tap \"Wanted\"\ntap \"Pay coins\"\nkey back\ngone \"TRAFFIC FINE\"\nexpect wanted == 2\n"
+         "tap \"Wanted\"\ntap \"Watch video\"\ntap \"AdClose\"\nwait 1\nexpect wanted == 2\n"
+         "tap \"Watch video\"");
+    WatchVideo();
+    Play("gone \"TRAFFIC FINE\"\nexpect wanted == 0\nexpect timeScale == 1 1\nexpect coins == 0");
+    EXPECT_EQ(TimesLogged("x_popup_traffic_fine_x"), 1u);
+    EXPECT_EQ(TimesLogged("x_popup_traffic_fine_video"), 1u);
+}
+
+} // namespace
