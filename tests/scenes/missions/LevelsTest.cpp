@@ -91,7 +91,7 @@ const Defeat kDefeats[] = {
     {"Rada", "in_the_sea", kOffTheQuay},
     {"ZigZag", "out_of_time", kWaitOutTheClock},
     {"ZigZag", "missing_a_bend", "hold throttle 5\nexpect position.y < 15 2"},
-    {"MegaRamp", "beside_the_tower", "teleport -700 230 -280\nexpect position.y < 215 2"},
+    {"MegaRamp", "short_of_a_jump", "teleport ring\nwait 1"},
 };
 
 class LosingTest : public LevelTest, public testing::WithParamInterface<Defeat> {};

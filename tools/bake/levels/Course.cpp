@@ -9,6 +9,7 @@ namespace bake {
 namespace {
 
 constexpr float kRailHeight = 1.25f;
+constexpr float kRunUp = 80; ///< Time to straighten up after a bend that was taken flat out.
 constexpr float kRampLength = 26;
 constexpr float kRampHeight = 1.7f;   ///< Leaves at about 7 degrees.
 constexpr float kLandingBelow = 3.5f; ///< Below the lip of the ramp.
@@ -133,11 +134,11 @@ private:
     /// With its run-up, and a wide walled landing that no car can overshoot.
     void Jump(float gap) {
         const Station before = m_pen;
-        Run(35);
+        Run(kRunUp);
         m_pen.surface = Surface::Warning;
         Run(kRampLength, kRampHeight, Kicking);
         m_pen.surface = Surface::Gap;
-        m_pen.width += 6;
+        m_pen.width += 10;
         m_pen.rail = kRailHeight;
         Run(gap / 2, 1);
         Place(Feature::Ring);
@@ -152,7 +153,7 @@ private:
 
     /// On alternate sides; each leaves a lane that its arms never reach.
     void Spinners(int count) {
-        Run(20);
+        Run(45);
         for (int i = 0; i < count; ++i) {
             m_spinnerSide = -m_spinnerSide;
             m_pen.line = -m_spinnerSide * 0.3f * m_pen.width;

@@ -57,7 +57,7 @@ private:
     }
 
     static Mesh Beacon(Color color, float foot) {
-        return LightColumn(2.2f, kBeaconHeight, WithAlpha(color, 0.55f)).Move(kUp * foot);
+        return LightColumn(2.2f, kBeaconHeight, WithAlpha(glm::mix(color, kWhite, 0.25f), 0.7f)).Move(kUp * foot);
     }
 
     void AddArches() {
