@@ -57,7 +57,8 @@ private:
     }
 
     static Mesh Beacon(Color color, float foot) {
-        return LightColumn(2.2f, kBeaconHeight, WithAlpha(glm::mix(color, kWhite, 0.25f), 0.7f)).Move(kUp * foot);
+        return LightColumn(2.2f, kBeaconHeight, WithAlpha(glm::mix(color, kWhite, 0.25f), 0.7f))
+            .Move(kUp * foot);
     }
 
     void AddArches() {
