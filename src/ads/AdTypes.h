@@ -3,6 +3,7 @@
 #include "platform/storage/EnumNames.h"
 
 #include <functional>
+#include <string>
 
 namespace Base::Ads {
 
@@ -69,6 +70,11 @@ constexpr EnumNames NamesOf(AdMediation) {
 }
 constexpr EnumNames NamesOf(BannerPos) {
     return {"BannerPos", "None Center TopCenter BottomCenter LeftCenter RightCenter"};
+}
+
+/// For a placement, an item or an id that a caller left empty.
+inline std::string OrDefault(const std::string& text, const std::string& fallback = "default") {
+    return text.empty() ? fallback : text;
 }
 
 bool IsRewarded(AdType type);

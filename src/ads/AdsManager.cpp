@@ -94,7 +94,9 @@ Routine AdsManager::DOInit(bool initBanner) {
 }
 
 AdsSettings& AdsManager::SettingsAds() {
-    AdsSettings* settings = AdsSettings::Instance();
+    AdsSettings*& settings = m_state->settingsAds;
+    if (!settings)
+        settings = AdsSettings::Instance();
     if (!settings)
         throw std::runtime_error(
             "[AdsManager]AdsSettings NULL --> Please creat from Base SDK/Ads Settings");

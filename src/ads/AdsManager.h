@@ -1,18 +1,17 @@
 #pragma once
 
 #include "ads/AdTypes.h"
+#include "ads/ImpressionReport.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/DateTime.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/PerRun.h"
-#include "platform/services/AttributionClient.h"
 #include "platform/services/Device.h"
 
 class GameConfig;
 class RectTransform;
 class UserData;
-struct AdValue;
 
 namespace Base::Ads {
 
@@ -29,7 +28,8 @@ class MaxHelper;
 class AdsManager : public Component {
 public:
     /// Type, event, placement and item.
-    using AdsDelegate = Event<AdType, AdEvent, const std::string&, const std::string&>;
+    using StateEvent = Event<AdType, AdEvent, const std::string&, const std::string&>;
+    using AdsDelegate = StateEvent::Handler;
 
     static constexpr auto kTemplateName = "AdsManager";
 
@@ -52,7 +52,7 @@ public:
     Ref<RectTransform> parentTransform; ///< The UI root; looked for when unset.
 
     static inline Ref<AdsManager> instance;
-    static inline AdsDelegate OnStateChanged;
+    static inline StateEvent OnStateChanged;
     static inline PerRun<std::vector<Ref<AdsBannerArea>>> AdsBannerAreaList;
     /// What the game wants on screen, whether or not an ad is loaded.
     static inline PerRun<bool> IsShowBannerRequest;
@@ -126,6 +126,7 @@ public:
     /// Stops game time and sound for a full-screen ad, or puts them back as the ad found them: a
     /// game that was paused stays paused.
     static void PauseApp(bool pause);
+    static bool IsPausedByAd() { return m_state->timeScaleBeforeAd.has_value(); }
 
     static ServiceValues ParamsBase(AdType adType, const std::string& placementName,
                                     const std::string& itemName, AdMediation mediation,
@@ -164,7 +165,10 @@ private:
 
     struct State {
         bool isInit = false;
-        bool interToReward = false;
+        bool interToReward = false; ///< A video may stand in for a missing interstitial.
+        bool rewardToInter = false; ///< Never set: an interstitial earns no reward.
+        bool isTimeToShowAds = true;
+        bool isTimeToShowAdOpen = true;
         std::optional<DateTime> lastTimeShowAd;
         std::optional<float> timeScaleBeforeAd;
         int totalInterSuccess = 0;
@@ -176,9 +180,8 @@ private:
         NetworkReachability internetStatus = NetworkReachability::NotReachable;
         BannerPos lastMrecPos = BannerPos::None;
         glm::ivec2 lastOffsetPosition{0};
-        std::string currency = "USD";
-        AttributionClient::MediationNetwork networkType =
-            AttributionClient::MediationNetwork::IronSource;
+        ImpressionReport impressions;
+        AdsSettings* settingsAds = nullptr;
         std::shared_ptr<::GameConfig> gameConfig;
         std::shared_ptr<::UserData> userData;
     };

@@ -1,7 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 #include "ads/FallbackChain.h"
 #include "ads/networks/AdsBase.h"
 #include "data/profile/DataManager.h"
@@ -104,12 +104,13 @@ DateTime AdsManager::LastTimeShowAd() {
 
 bool AdsManager::IsTimeToShowAds() {
     const auto adsSeen = static_cast<float>(std::min<int64_t>(UserData().adTotal(), 2));
-    return PassesPacing("timePlayToShowAds: ", GameConfig().timePlayToShowAd() +
-                                                   GameConfig().timePlayToShowAdReduce() * adsSeen);
+    const float need = GameConfig().timePlayToShowAd() + GameConfig().timePlayToShowAdReduce() * adsSeen;
+    return m_state->isTimeToShowAds = PassesPacing("timePlayToShowAds: ", need);
 }
 
 bool AdsManager::IsTimeToShowAdOpen() {
-    return PassesPacing("isTimeToShowAdOpen:  ", GameConfig().timePlayToShowOpenAd());
+    const float need = GameConfig().timePlayToShowOpenAd();
+    return m_state->isTimeToShowAdOpen = PassesPacing("isTimeToShowAdOpen:  ", need);
 }
 
 bool AdsManager::PassesPacing(const char* label, float needSeconds) {

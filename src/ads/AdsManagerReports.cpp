@@ -1,8 +1,6 @@
 #include "ads/AdsManager.h"
 
-#include "Base/utilities/StringExtend.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
 #include "ads/networks/AdmobHelper.h"
 #include "ads/ui/AdsToast.h"
 #include "analytics/FirebaseManager.h"
@@ -14,7 +12,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/services/AdFormats.h"
-#include "platform/services/AnalyticsClient.h"
 
 namespace Base::Ads {
 
@@ -32,16 +29,7 @@ struct AdsManager::Report {
 namespace {
 
 constexpr float kToastSeconds = 1.5f;
-constexpr int kMaxImpressionText = 40;
 constexpr int64_t kMilestones[] = {1, 2, 3, 5, 10, 25, 50, 99};
-
-struct Impression {
-    double revenue = 0;
-    std::string currency;
-    std::string network;
-    std::string unitName;
-    std::string format;
-};
 
 /// Null when the player need not be told.
 const char* ToastFor(AdType type, AdEvent event) {
@@ -54,30 +42,6 @@ const char* ToastFor(AdType type, AdEvent event) {
     case Close: return kThanks;
     default: return nullptr;
     }
-}
-
-std::vector<const char*> ImpressionEvents(AdMediation mediation) {
-    if (mediation != AdMediation::ADMOB)
-        return {AnalyticsClient::kEventAdImpression, "paid_ad_impression"};
-    if (Service<Device>().IsApple())
-        return {"ad_impression_ios"};
-    if (Service<Device>().Platform() == DevicePlatform::Android)
-        return {"ad_impression_android"};
-    return {};
-}
-
-void SendToAnalytics(AdMediation mediation, const Impression& impression) {
-    const ServiceValues parameters{
-        {AnalyticsClient::kParameterAdPlatform, StringExtend::RegexToId(NameOf(mediation))},
-        {AnalyticsClient::kParameterAdSource, StringExtend::RegexToId(impression.network)},
-        {AnalyticsClient::kParameterAdUnitName, StringExtend::RegexToId(impression.unitName)},
-        {AnalyticsClient::kParameterAdFormat, StringExtend::RegexToId(impression.format)},
-        {AnalyticsClient::kParameterValue, impression.revenue},
-        {AnalyticsClient::kParameterCurrency, impression.currency},
-        {"country", ""},
-        {"lifetime_revenue", 0.0}};
-    for (const char* event : ImpressionEvents(mediation))
-        Service<AnalyticsClient>().LogEvent(event, parameters);
 }
 
 } // namespace
@@ -205,27 +169,8 @@ void AdsManager::LogEventTotalAds(AdType adType, const std::string& placementNam
 void AdsManager::LogImpressionData(AdMediation mediation, const std::string& placement,
                                    const AdValue* data, const std::string& adUnitId) {
     const auto value = data ? std::optional(*data) : std::nullopt;
-    Service<Dispatcher>().Post([=] {
-        Impression impression{.currency = m_state->currency};
-        if (value) {
-            impression = {static_cast<double>(value->micros) / 1e6, value->currencyCode,
-                          "googleadmob", Strings::Left(adUnitId, kMaxImpressionText),
-                          Strings::Left(placement, kMaxImpressionText)};
-            m_state->currency = value->currencyCode;
-            m_state->networkType = AttributionClient::MediationNetwork::GoogleAdMob;
-        } else {
-            LogWarning("LogImpressionData: data NULL");
-        }
-
-        if (FirebaseManager::AnalyticStatus() == FirebaseStatus::Initialized)
-            SendToAnalytics(mediation, impression);
-        Service<AttributionClient>().LogAdRevenue(
-            impression.network, m_state->networkType, impression.revenue, impression.currency,
-            {{"country", ""}, {"ad_unit", impression.unitName}, {"ad_type", impression.format}});
-        Log(fmt::format("--------> ad_impression {} {:.6f} {} {} {} {} {}", NameOf(mediation),
-                        impression.revenue, impression.currency, impression.network,
-                        impression.unitName, impression.format, placement));
-    });
+    Service<Dispatcher>().Post(
+        [=] { m_state->impressions.Send(mediation, placement, value, adUnitId); });
 }
 
 void AdsManager::PauseApp(bool pause) {

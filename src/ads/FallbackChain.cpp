@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 #include "ads/UMP.h"
 #include "ads/networks/AdmobHelper.h"
 #include "data/profile/GameConfig.h"
@@ -127,7 +127,8 @@ void FallbackChain::Take(const Step& step) const {
 }
 
 void FallbackChain::Show(AdMediation network, AdType format) const {
-    AdsManager::Adapter(network)->StartShow(format, m_result, m_placement, m_item);
+    AdsAdapter& adapter = *AdsManager::Adapter(network);
+    adapter.StartRoutine(adapter.Show(format, m_result, m_placement, m_item));
 }
 
 void FallbackChain::Rescue() const {

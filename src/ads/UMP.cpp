@@ -1,7 +1,7 @@
 #include "ads/UMP.h"
 
 #include "ads/AdsManager.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 #include "ads/ui/AdsToast.h"
 #include "analytics/ATTHelper.h"
 #include "analytics/FirebaseManager.h"

@@ -8,6 +8,8 @@
 /// events are not sent and the ads layer logs in full.
 class DebugMode : public Component {
 public:
+    using OnDelegateChanged = Event<bool>::Handler;
+
     /// This many taps switch it on, and the next one switches it off.
     static constexpr int kTapsToSwitchOn = 10;
 

@@ -55,7 +55,7 @@ Routine FirebaseManager::DoCheckStatus(ServiceValues remoteDefaultConfig, float 
 
 Routine FirebaseManager::WaitWhile(FirebaseStatus (*read)(), FirebaseStatus busy, float timeOut) {
     for (float elapsed = 0; read() == busy && elapsed < timeOut; elapsed += Time::Delta())
-        co_await NextFrame{};
+        co_await waitTime;
 }
 
 void FirebaseManager::CheckDependencies() {

@@ -99,6 +99,8 @@ private:
     static void StartMessaging();
     static void OnFetched(const ServiceTask& task, const StatusCallback& answer);
 
+    static constexpr NextFrame waitTime{}; ///< Between two looks at a status.
+
     SharedStatus status{FirebaseStatus::UnAvailable};
 
     static inline PerRun<FirebaseStatus> m_analyticStatus{FirebaseStatus::Initialing};

@@ -8,12 +8,18 @@
 #include "data/design/GameDataManager.h"
 #include "data/profile/DataManager.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Template.h"
 
 namespace scenes {
 namespace {
 
 /// Goes up with each release; a build above the released number counts as in review.
 constexpr int kBuildNumber = 1;
+
+GameObject& BuildGameStateManager(const std::string&) {
+    return GameObject::Create("GameStateManager").AddComponent<GameStateManager>().gameObject();
+}
 
 void ReadDesignData(GameDataManager& data) {
     data.carGameData = CarGameData::Read(Resources::Table("data/cars"));
@@ -40,7 +46,8 @@ void SetUpFrameworkData(DataManager& data) {
 
 void CreateDataManagers() {
     const BuildScope scope;
-    GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
+    Service<TemplateLibrary>().Register(GameStateManager::kTemplateName, BuildGameStateManager);
+    Template::Named(GameStateManager::kTemplateName).Instantiate();
     SetUpFrameworkData(GameObject::Create("DataManager").AddComponent<DataManager>());
     GameObject::Create("UserDataManager").AddComponent<UserDataManager>();
     auto& design = GameObject::Create("GameDataManager").AddComponent<GameDataManager>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ads/AdsSupport.h"
 #include "platform/scene/Component.h"
 
 #include <functional>

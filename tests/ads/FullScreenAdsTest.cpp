@@ -126,6 +126,27 @@ TEST_F(FullScreenAds, ABrokenNetworkNeverPaysAndNeverLeavesTheGamePaused) {
     }
 }
 
+TEST_F(FullScreenAds, ANetworkThatStartsLateStillBringsItsAdsAndTheBanner) {
+    Network().delay = 12;
+    StartAds();
+    AdsManager::InitBanner();
+    Network().delay = 0.1f;
+    EXPECT_TRUE(Requests().empty());
+    RunSeconds(2);
+    EXPECT_TRUE(AdsManager::RewardIsReady() && Sees("BannerAd"));
+}
+
+TEST_F(FullScreenAds, TheThanksOutlastTheAdButNotAScreenThatStopsTheGame) {
+    StartAds();
+    Time::SetScale(0);
+    AdsManager::ShowVideoReward(nullptr, "gift");
+    Watch(8);
+    EXPECT_TRUE(Sees("Thanks for watching video"));
+    RunSeconds(1.5);
+    EXPECT_FALSE(Sees("AdsToast"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(FullScreenAds, FailedLoadsMoveAlongTheIdsAndGiveUpAfterThreeRetries) {
     Network().behaviour = Behaviour::NoFill;
     Units() = {.rewardIds = {"a", " b ", "c"}};

@@ -6,23 +6,12 @@
 #include "scenes/startup/Splash.h"
 #include "startup/AdsSplash.h"
 #include "startup/InAppUpdate.h"
-#include "support/GameTest.h"
-#include "support/LoggedEvents.h"
+#include "support/GameServicesTest.h"
 
 namespace {
 
-class StartUp : public GameTest {
+class StartUp : public GameServicesTest {
 protected:
-    std::vector<Content> Logged(const std::string& name) {
-        return LoggedEvents(game.options().dataDir, name);
-    }
-
-    void RelaunchWith(const std::string& file, const std::string& text) {
-        game.Quit();
-        std::ofstream(game.options().dataDir / file) << text;
-        game.Relaunch();
-    }
-
     /// Runs start-up to its end without a touch, and tells whether an opening ad stopped it.
     bool MeetsOpeningAd() {
         const auto adIsUp = [] { return !UIQuery::FindVisible("InterstitialAd").empty(); };

@@ -4,6 +4,7 @@
 #include "Base/catalogue/ItemData.h"
 #include "Base/catalogue/Selection.h"
 #include "Base/utilities/StringExtend.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Time.h"
@@ -114,7 +115,7 @@ public:
 
     virtual void UpdateIdByName() {
         for (T& item : list)
-            item.id = StringExtend::Trim(StringExtend::ToSnakeCase(item.name, " -"));
+            item.id = Strings::Trim(StringExtend::ToSnakeCase(item.name, " -"));
     }
 
     virtual void UpdateIndex() {

@@ -33,6 +33,7 @@ public:
     float valueBase = 250; ///< At level 0.
     float valueMax = 270;  ///< At `maxLevel`.
     int rewardPointBase = 50;
+    int rewardPoint = 0; ///< Not saved.
 
     /// Of the next level.
     int price();

@@ -14,6 +14,8 @@ public:
     using StateEvent = Event<GameState, GameState, const std::any&>;
     using StateDelegate = StateEvent::Handler;
 
+    static constexpr auto kTemplateName = "Base/GameStateManager";
+
     static inline Ref<GameStateManager> instance;
     static inline StateEvent OnGameStateChanged;
 

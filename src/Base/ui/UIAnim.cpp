@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kStatusNames[] = {"IsHide", "IsShowing", "IsHiding", "IsShow"};
-
 void Call(const UIAnim::Action& action) {
     if (action)
         action();
@@ -50,7 +48,7 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
         return peer && peer->_status == UIAnimStatus::IsShowing;
     };
     if (_status != UIAnimStatus::IsHide || (peers && std::ranges::any_of(*peers, isAppearing))) {
-        Log::Warning("{} Show {}", gameObject().name, kStatusNames[static_cast<int>(_status)]);
+        Log::Warning("{} Show {}", gameObject().name, NameOf(_status));
         return;
     }
     SetStatus(UIAnimStatus::IsShowing);

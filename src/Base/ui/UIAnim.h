@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -10,6 +11,10 @@ class RectTransform;
 class Tween;
 
 enum class UIAnimStatus { IsHide, IsShowing, IsHiding, IsShow };
+constexpr EnumNames NamesOf(UIAnimStatus) {
+    return {"UIAnimStatus", "IsHide IsShowing IsHiding IsShow"};
+}
+
 enum class NavigationType { None, Screen, Popup };
 enum class AnimType { None, SlideIn, SlideOut, FadeIn, FadeOut };
 enum class MovePosition {

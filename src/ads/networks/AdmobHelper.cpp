@@ -2,7 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
+#include "ads/UnitIds.h"
 #include "ads/UMP.h"
 #include "ads/units/AdmobAppOpen.h"
 #include "ads/units/AdmobMrec.h"
@@ -20,6 +21,32 @@ namespace {
 constexpr double kStartTimeOut = 10;
 constexpr float kMrecTimeOut = 5;
 
+/// What tells the full-screen formats apart: their kind of ad, their ids and their log lines.
+struct Format {
+    FullScreenFormat kind;
+    AdUnitId::Ids AdUnitId::*unitIds;
+    const char* name;
+    const char* load;
+    const char* request; ///< Null for none.
+    const char* loaded;  ///< Null for none.
+    const char* show;
+};
+
+/// In the order of the adapter's supplies.
+constexpr Format kFormats[] = {
+    {FullScreenFormat::Rewarded, &AdUnitId::rewardIds, "RewardedAd", "RewardLoad", "RewardedAd try Load", "RewardedAd ad loaded with response : ", "ShowRewarded"},
+    {FullScreenFormat::Interstitial, &AdUnitId::interIds, "InterstitialAd", "InterLoad", nullptr, "Interstitial ad loaded with response : ", "ShowInterstitial"},
+    {FullScreenFormat::RewardedInterstitial, &AdUnitId::rewardInterIds, "RewardedInterstitialAd", "ReInterLoad", "RewardedInterstitialAd Load", nullptr, "RewardInterShow"},
+};
+
+size_t IndexOf(AdType type) {
+    return type == AdType::Reward ? 0 : type == AdType::Inter ? 1 : 2;
+}
+
+const Format& FormatOf(AdType type) {
+    return kFormats[IndexOf(type)];
+}
+
 } // namespace
 
 void AdmobHelper::Start() {
@@ -33,7 +60,8 @@ Routine AdmobHelper::DOInit(std::function<void(bool)> onInitDone) {
         const double deadline = Time::RealNow() + kStartTimeOut;
         while (isInitializing && Time::RealNow() < deadline)
             co_await NextFrame{};
-        if (isInitializing)
+        m_startIsLate = isInitializing;
+        if (m_startIsLate)
             Log::Error("{}Initialize: no answer in {} s, going on without ads", TAG(),
                        kStartTimeOut);
     }
@@ -59,6 +87,8 @@ void AdmobHelper::StartNetwork(const std::function<void(bool)>& onInitDone) {
         isInit = true;
         isInitializing = false;
         Answer(onInitDone, true);
+        if (m_startIsLate && *AdsManager::IsShowBannerRequest)
+            AdsManager::InitBanner();
         AdsManager::Log(fmt::format("{}Initialize: DONE {} adapters", TAG(), adapters.size()));
     };
     Service<AdNetwork>().Initialize(
@@ -66,30 +96,26 @@ void AdmobHelper::StartNetwork(const std::function<void(bool)>& onInitDone) {
         WhileAlive(this, onStarted));
 }
 
-size_t AdmobHelper::SupplyIndex(AdType format) {
-    return format == AdType::Reward ? 0 : format == AdType::Inter ? 1 : 2;
+AdmobHelper::Supply& AdmobHelper::SupplyOf(AdType format) {
+    return m_supplies[IndexOf(format)];
 }
 
 bool AdmobHelper::IsReady(AdType format) const {
-    const auto& ad = m_supplies[SupplyIndex(format)].ad;
+    const auto& ad = m_supplies[IndexOf(format)].ad;
     return ad && ad->CanShow();
 }
 
 void AdmobHelper::StartFormat(AdType format) {
     Supply& supply = SupplyOf(format);
-    if (!std::exchange(supply.slot.isInit, true)) {
-        const AdUnitId& units = AdsManager::SettingsAds().AdmobUnits();
-        supply.unitIds =
-            std::array{units.rewardIds, units.interIds, units.rewardInterIds}[SupplyIndex(format)];
-    }
+    if (!std::exchange(supply.slot.isInit, true))
+        supply.unitIds = AdsManager::SettingsAds().AdmobUnits().*FormatOf(format).unitIds;
     Load(supply.slot);
 }
 
 void AdmobHelper::Load(AdSlot& slot) {
     Supply& supply = SupplyOf(slot.type);
-    const std::string tag = TAG() + supply.name;
-    AdsManager::Log(TAG() + (slot.type == AdType::RewardInter ? "ReInter" : NameOf(slot.type)) +
-                    "Load: Status: " + NameOf(slot.status));
+    const std::string tag = TAG() + FormatOf(slot.type).name;
+    AdsManager::Log(TAG() + FormatOf(slot.type).load + ": Status: " + NameOf(slot.status));
     if (supply.isShowing)
         return;
     if (slot.status == AdEvent::LoadRequest) {
@@ -113,21 +139,24 @@ void AdmobHelper::Load(AdSlot& slot) {
 void AdmobHelper::Request(Supply& supply) {
     if (const auto spent = std::exchange(supply.ad, nullptr))
         spent->Destroy();
-    AdsManager::Log(TAG() + supply.name + " try Load");
+    const Format& format = FormatOf(supply.slot.type);
+    if (format.request)
+        AdsManager::Log(TAG() + format.request);
     SetStatus(supply.slot, AdEvent::LoadRequest);
 
-    const auto onAnswer = [this, &supply](const std::shared_ptr<FullScreenAd>& ad,
+    const auto onAnswer = [this, &supply, &format](const std::shared_ptr<FullScreenAd>& ad,
                                           const MaybeError& error) {
         // An overlapping load must not take the status or the caller from the ad that is up.
         if (supply.isShowing)
             return;
         if (!ad || error)
             return OnLoadFailed(supply.slot, error);
-        AdsManager::Log(TAG() + supply.name + " ad loaded with response : " + ad->ResponseInfo());
+        if (format.loaded)
+            AdsManager::Log(TAG() + format.loaded + ad->ResponseInfo());
         supply.ad = ad;
         OnReady(supply.slot);
     };
-    Service<AdNetwork>().Load(supply.format, Strings::Trim(supply.slot.adUnitId),
+    Service<AdNetwork>().Load(format.kind, Strings::Trim(supply.slot.adUnitId),
                               WhileAlive(this, onAnswer));
 }
 
@@ -148,10 +177,7 @@ Routine AdmobHelper::Show(AdType format, AdResult result, std::string placement,
     slot.placementName = placement;
     slot.itemName = item;
     if (IsReady(format)) {
-        AdsManager::Log(
-            TAG() +
-            std::array{"ShowRewarded", "ShowInterstitial", "RewardInterShow"}[SupplyIndex(format)] +
-            " -> Ready");
+        AdsManager::Log(TAG() + FormatOf(format).show + " -> Ready");
         supply.isShowing = true;
         co_await BeginShow(slot, result);
         if (IsReady(format)) {
@@ -193,7 +219,24 @@ void AdmobHelper::Present(Supply& supply) {
 
 void AdmobHelper::OnClosed(Supply& supply) {
     supply.isShowing = false;
-    OnClose(supply.slot, [&supply] { supply.unitIdIndex = 0; });
+    const auto backToFirstId = [&supply] { supply.unitIdIndex = 0; };
+    if (supply.slot.type == AdType::RewardInter) {
+        RewardInterOnClose();
+        backToFirstId();
+    } else {
+        OnClose(supply.slot, backToFirstId);
+    }
+}
+
+void AdmobHelper::RewardInterOnClose() {
+    AdsManager::Log(TAG() + "RewardInterOnClose: " + NameOf(rewardInterStatus));
+    OnClose(m_rewardInter, nullptr);
+}
+
+void AdmobHelper::OnShowSuccess(AdSlot& slot) {
+    AdsAdapter::OnShowSuccess(slot);
+    if (slot.type == AdType::Reward)
+        rewardReloadCount = adRewardUnitIdIndex = 0;
 }
 
 void AdmobHelper::OnReady(AdSlot& slot) {

@@ -22,9 +22,16 @@ public:
     static inline PerRun<float> DeviceSafeWidthPixel;  ///< In points, despite the name.
     static inline PerRun<float> DeviceSafeHeightPixel; ///< In points.
 
+    std::string appKey = "UnSupport"; ///< This network needs none.
     bool useCollapsible = false;
-    Ref<AdmobMrec> mRec;
     Ref<AdmobAppOpen> appOpen;
+
+    /// The unit keeps a status and ids of its own, and does not read the four fields after it.
+    Ref<AdmobMrec> mRec;
+    AdEvent mRecAdEvent = AdEvent::None;
+    std::string mRecAdUnitId;
+    int mRecAdUnitIdIndex = 0;
+    std::vector<std::string> mRecAdUnitIdList;
 
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -34,19 +41,23 @@ public:
 
     bool IsReady(AdType format) const override;
     void StartFormat(AdType format) override;
+    Routine Show(AdType format, AdResult result, std::string placement, std::string item) override;
 
-    AdEvent RewardInterStatus() const { return m_rewardInter.status; }
-    bool IsInitRewardInter() const { return m_rewardInter.isInit; }
+    AdEvent RewardInterStatus() const { return rewardInterStatus; }
+    bool IsInitRewardInter() const { return m_isInitRewardInter; }
     bool RewardInterIsReady() const { return IsReady(AdType::RewardInter); }
     void RewardInterInit() { StartFormat(AdType::RewardInter); }
     void RewardInterLoad() { Load(m_rewardInter); }
     void ShowRewardedInterstitial(AdResult result, const std::string& placement,
                                   const std::string& item) {
-        StartShow(AdType::RewardInter, std::move(result), placement, item);
+        StartRoutine(RewardInterShow(std::move(result), placement, item));
+    }
+    Routine RewardInterShow(AdResult result, const std::string& placement, const std::string& item) {
+        return Show(AdType::RewardInter, std::move(result), placement, item);
     }
     void RewardInterOnLoadFailed(const MaybeError& error) { OnLoadFailed(m_rewardInter, error); }
     void RewardInterOnShowFailed(const MaybeError& error) { OnShowFailed(m_rewardInter, error); }
-    void RewardInterOnClose() { OnClosed(SupplyOf(AdType::RewardInter)); }
+    void RewardInterOnClose();
 
     void MrecShow(BannerPos position, glm::ivec2 offset, const std::string& placement,
                   const std::string& item);
@@ -64,29 +75,28 @@ public:
                                     glm::ivec2 offset);
 
 private:
+    static constexpr float kRewardInterRetryStep = 15;
+
     /// The network's side of a full-screen slot.
     struct Supply {
         AdSlot& slot;
-        FullScreenFormat format;
-        const char* name; ///< In the log.
-        std::shared_ptr<FullScreenAd> ad;
-        std::vector<std::string> unitIds;
-        int unitIdIndex = 0;
+        std::shared_ptr<FullScreenAd>& ad;
+        std::vector<std::string>& unitIds;
+        int& unitIdIndex;
         bool isShowing = false; ///< From the announcement until the ad closes or fails.
     };
 
-    static size_t SupplyIndex(AdType format);
-    Supply& SupplyOf(AdType format) { return m_supplies[SupplyIndex(format)]; }
+    Supply& SupplyOf(AdType format);
 
     void StartNetwork(const std::function<void(bool)>& onInitDone);
     void Load(AdSlot& slot) override;
     void Request(Supply& supply);
-    Routine Show(AdType format, AdResult result, std::string placement, std::string item) override;
     void Present(Supply& supply);
     void OnClosed(Supply& supply);
     void OnReady(AdSlot& slot) override;
     void OnLoadFailed(AdSlot& slot, const MaybeError& error) override;
     void OnShowFailed(AdSlot& slot, const MaybeError& error) override;
+    void OnShowSuccess(AdSlot& slot) override;
 
     void UpdateBannerPos();
     void OnBannerAdLoaded();
@@ -97,15 +107,33 @@ private:
 
     bool isInit = false;
     bool isInitializing = false;
+    bool m_startIsLate = false; ///< Start-up has gone on without waiting for it.
 
-    AdSlot m_rewardInter{.type = AdType::RewardInter,
-                         .placementName = "DefaultRewardedVideo",
-                         .itemName = "Default",
-                         .reloadStep = 15};
+    std::shared_ptr<FullScreenAd> rewardedAd;
+    int adRewardUnitIdIndex = 0;
+    std::vector<std::string> adRewardUnitIdList;
+
+    std::shared_ptr<FullScreenAd> interstitialAd;
+    int adInterAdUnitIdIndex = 0;
+    std::vector<std::string> adInterAdUnitIdList;
+
+    std::shared_ptr<FullScreenAd> rewardInterAd;
+    AdEvent rewardInterStatus = AdEvent::None;
+    AdResult onRewardInterShowSuccess;
+    std::string rewardInterPlacementName = "DefaultRewardedVideo";
+    std::string rewardInterItemName = "Default";
+    bool m_isInitRewardInter = false;
+    int rewardInterReloadMax = 3;
+    int rewardInterReloadCount = 0;
+    std::string adRewardInterUnitId;
+    int adRewardInterUnitIdIndex = 0;
+    std::vector<std::string> adRewardInterUnitIdList;
+    AdSlot m_rewardInter{AdType::RewardInter, rewardInterStatus, onRewardInterShowSuccess, rewardInterPlacementName, rewardInterItemName, adRewardInterUnitId, m_isInitRewardInter, rewardInterReloadMax, rewardInterReloadCount, kRewardInterRetryStep};
+
     std::array<Supply, 3> m_supplies{{
-        {m_reward, FullScreenFormat::Rewarded, "RewardedAd"},
-        {m_inter, FullScreenFormat::Interstitial, "InterstitialAd"},
-        {m_rewardInter, FullScreenFormat::RewardedInterstitial, "RewardedInterstitialAd"},
+        {m_reward, rewardedAd, adRewardUnitIdList, adRewardUnitIdIndex},
+        {m_inter, interstitialAd, adInterAdUnitIdList, adInterAdUnitIdIndex},
+        {m_rewardInter, rewardInterAd, adRewardInterUnitIdList, adRewardInterUnitIdIndex},
     }};
 
     std::shared_ptr<BannerView> bannerView;

@@ -2,7 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
+#include "ads/UnitIds.h"
 #include "data/profile/GameConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -14,6 +15,9 @@
 namespace Base::Ads {
 
 namespace {
+
+constexpr float kRetryStep = 5;        ///< Each retry waits this many seconds longer.
+constexpr float kReloadAfterClick = 1; ///< Seconds.
 
 // A typical phone, for when the network cannot measure this one.
 constexpr float kFallbackScale = 3;
@@ -88,23 +92,22 @@ void AdmobHelper::BannerLoad() {
     if (AdsManager::IsNotShowAds())
         return;
 
-    std::string& id = m_banner.adUnitId;
-    id = IdOrTestUnit(AdType::Banner, RotatedId(adBannerAdUnitIdList, adBannerAdUnitIdIndex, id));
-    AdsManager::Log(TAG() + "BannerAd Load: " + id + TestUnitNote());
-    if (id.empty()) {
+    bannerAdUnitId = IdOrTestUnit(AdType::Banner, RotatedId(adBannerAdUnitIdList, adBannerAdUnitIdIndex, bannerAdUnitId));
+    AdsManager::Log(TAG() + "BannerAd Load: " + bannerAdUnitId + TestUnitNote());
+    if (bannerAdUnitId.empty()) {
         AdsManager::LogWarning(TAG() + "BannerAd UnitId NULL or EMPTY --> RETURN");
         return;
     }
 
     const AdSize size =
         AdsManager::SettingsAds().fixBannerSmallSize ? AdSize::Banner : AdSize::AnchoredAdaptive;
-    bannerView = Service<AdNetwork>().CreateBanner(Strings::Trim(id), size, BannerSide());
+    bannerView = Service<AdNetwork>().CreateBanner(Strings::Trim(bannerAdUnitId), size, BannerSide());
     bannerView->onLoaded = WhileAlive(this, [this] { OnBannerAdLoaded(); });
     bannerView->onLoadFailed =
         WhileAlive(this, [this](const ServiceError& error) { OnBannerAdLoadFailed(error); });
-    bannerView->onClicked = WhileAlive(this, [this] { SwitchBannerUnit(1); });
+    bannerView->onClicked = WhileAlive(this, [this] { SwitchBannerUnit(kReloadAfterClick); });
     bannerView->onPaid = WhileAlive(this, [this](const AdValue& value) { OnBannerAdPaid(value); });
-    SetStatus(m_banner, AdEvent::LoadRequest);
+    SetStatusBanner(AdEvent::LoadRequest);
 
     AdRequest request;
     if (useCollapsible)
@@ -118,17 +121,17 @@ void AdmobHelper::BannerDestroy() {
 }
 
 void AdmobHelper::BannerShow() {
-    AdsManager::Log(TAG() + "BannerShow " + m_banner.adUnitId + BannerPositionNote());
+    AdsManager::Log(TAG() + "BannerShow " + bannerAdUnitId + BannerPositionNote());
     if (!bannerView)
         return;
-    SetStatus(m_banner, AdEvent::ShowRequest);
+    SetStatusBanner(AdEvent::ShowRequest);
     bannerView->Show();
     UpdateBannerPos();
-    SetStatus(m_banner, AdEvent::Show);
+    SetStatusBanner(AdEvent::Show);
 }
 
 void AdmobHelper::BannerHide() {
-    AdsManager::Log(TAG() + "BannerHide " + m_banner.adUnitId + BannerPositionNote());
+    AdsManager::Log(TAG() + "BannerHide " + bannerAdUnitId + BannerPositionNote());
     if (bannerView)
         bannerView->Hide();
 }
@@ -145,35 +148,34 @@ void AdmobHelper::UpdateBannerPos() {
 }
 
 void AdmobHelper::OnBannerAdLoaded() {
-    SetStatus(m_banner, AdEvent::LoadAvaiable);
+    NoteBannerLoaded();
     if (*AdsManager::IsShowBannerRequest)
         UpdateBannerPos();
     else
         BannerHide();
-    AdsManager::Log(TAG() + BannerLoadedNote());
 }
 
 void AdmobHelper::OnBannerAdLoadFailed(const ServiceError& error) {
     Log::Error("{}OnBannerAdLoadFailed Error: {} {}/{} adBannerAdUnitIdIndex: {} {}", TAG(),
-               error.what(), m_banner.reloadCount, m_banner.reloadMax, adBannerAdUnitIdIndex,
-               m_banner.adUnitId);
-    SetStatus(m_banner, AdEvent::LoadNotAvaiable);
+               error.what(), bannerReloadCount, bannerReloadMax, adBannerAdUnitIdIndex,
+               bannerAdUnitId);
+    SetStatusBanner(AdEvent::LoadNotAvaiable);
     ++adBannerAdUnitIdIndex;
-    if (m_banner.reloadCount < m_banner.reloadMax)
-        ScheduleBannerLoad(m_banner.reloadStep * static_cast<float>(++m_banner.reloadCount));
+    if (bannerReloadCount < bannerReloadMax)
+        ScheduleBannerLoad(kRetryStep * static_cast<float>(++bannerReloadCount));
 }
 
 void AdmobHelper::OnBannerAdPaid(const AdValue& value) {
-    SetStatus(m_banner, AdEvent::ShowSuccess);
+    SetStatusBanner(AdEvent::ShowSuccess);
     AdsManager::LogImpressionData(kNetwork, useCollapsible ? "banner_collapsible" : "banner_smart",
-                                  &value, m_banner.adUnitId);
+                                  &value, bannerAdUnitId);
 
     const int impressionsPerUnit = AdsManager::GameConfig().adUseBannerSwitch();
     const int reloadSeconds = AdsManager::GameConfig().adUseBannerTimeReLoad();
     if (++adUseBannerSwitchCount >= impressionsPerUnit && reloadSeconds > 0)
         SwitchBannerUnit(static_cast<float>(reloadSeconds));
     Log::Info("{}BannerAd ReLoad: {} adUseBannerSwitch: {}/{} adUseBannerTimeReLoad: {}", TAG(),
-              m_banner.adUnitId, adUseBannerSwitchCount, impressionsPerUnit, reloadSeconds);
+              bannerAdUnitId, adUseBannerSwitchCount, impressionsPerUnit, reloadSeconds);
 }
 
 void AdmobHelper::SwitchBannerUnit(float afterSeconds) {

@@ -2,25 +2,26 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 
 namespace Base::Ads {
 
 namespace {
-/// Real time, as a video may be asked for while the game stands still.
+/// Real time, since an ad may be asked for while the game is paused.
 constexpr WaitRealSeconds kShowDelay{0.5f};
 } // namespace
-
-void AdsAdapter::StartShow(AdType format, AdResult result, const std::string& placement,
-                           const std::string& item) {
-    StartRoutine(Show(format, std::move(result), placement, item));
-}
 
 void AdsAdapter::SetStatus(AdSlot& slot, AdEvent status) {
     if (std::exchange(slot.status, status) == status)
         return;
     AdsManager::SetStatus(slot.type, status, slot.placementName, slot.itemName, mediation,
                           slot.type == AdType::RewardInter ? "" : slot.adUnitId);
+}
+
+void AdsAdapter::SetStatusBanner(AdEvent status) {
+    if (std::exchange(bannerStatus, status) != status)
+        AdsManager::SetStatus(AdType::Banner, status, bannerPlacemenetName, bannerItemName,
+                              mediation, bannerAdUnitId);
 }
 
 Routine AdsAdapter::Show(AdType format, AdResult result, std::string placement, std::string item) {
@@ -85,9 +86,10 @@ std::string AdsAdapter::BannerPositionNote() {
     return " bannerPosition: " + NameOf(AdsManager::SettingsAds().bannerPosition);
 }
 
-std::string AdsAdapter::BannerLoadedNote() {
-    return "OnBannerAdLoaded: IsShowBannerRequest: " + FlagText(AdsManager::IsShowBannerRequest) +
-           BannerPositionNote();
+void AdsAdapter::NoteBannerLoaded() {
+    SetStatusBanner(AdEvent::LoadAvaiable);
+    AdsManager::Log(TAG() + "OnBannerAdLoaded: IsShowBannerRequest: " +
+                    FlagText(AdsManager::IsShowBannerRequest) + BannerPositionNote());
 }
 
 } // namespace Base::Ads

@@ -20,17 +20,17 @@ public:
     virtual void BannerDestroy() = 0;
 };
 
-/// Where one format of one network stands.
+/// The fields of one format of one network, for the steps that all formats share.
 struct AdSlot {
     AdType type;
-    AdEvent status = AdEvent::None;
-    AdResult onShowSuccess; ///< Of the ad being shown; dropped after its final answer.
-    std::string placementName = "default";
-    std::string itemName = "default";
-    std::string adUnitId;
-    bool isInit = false;
-    int reloadMax = 3;
-    int reloadCount = 0;
+    AdEvent& status;
+    AdResult& onShowSuccess; ///< Of the ad being shown; dropped after its final answer.
+    std::string& placementName;
+    std::string& itemName;
+    std::string& adUnitId;
+    bool& isInit;
+    int& reloadMax;
+    int& reloadCount;
     float reloadStep = 5; ///< Each retry waits this many seconds longer than the last.
 };
 
@@ -44,19 +44,22 @@ public:
     virtual bool IsReady(AdType format) const = 0;
     /// Takes the format's ids and starts loading it.
     virtual void StartFormat(AdType format) = 0;
-    void StartShow(AdType format, AdResult result, const std::string& placement,
-                   const std::string& item);
+    /// As given, it answers that the show failed: the fate of a network without an SDK.
+    virtual Routine Show(AdType format, AdResult result, std::string placement, std::string item);
 
-    AdEvent StatusBanner() const { return m_banner.status; }
+    AdEvent StatusBanner() const { return bannerStatus; }
 
-    AdEvent StatusReward() const { return m_reward.status; }
-    bool IsInitReward() const { return m_reward.isInit; }
+    AdEvent StatusReward() const { return rewardStatus; }
+    bool IsInitReward() const { return m_isInitReward; }
     bool RewardIsReady() const { return IsReady(AdType::Reward); }
     void RewardInit() { StartFormat(AdType::Reward); }
     void RewardLoad() { Load(m_reward); }
     void ShowVideoRewarded(AdResult result, const std::string& placement,
                            const std::string& item = "") {
-        StartShow(AdType::Reward, std::move(result), placement, item);
+        StartRoutine(RewardShow(std::move(result), placement, item));
+    }
+    Routine RewardShow(AdResult result, const std::string& placement, const std::string& item) {
+        return Show(AdType::Reward, std::move(result), placement, item);
     }
     void RewardOnReady() override { OnReady(m_reward); }
     void RewardOnLoadFailed(const MaybeError& error) { OnLoadFailed(m_reward, error); }
@@ -66,13 +69,16 @@ public:
         OnClose(m_reward, actionOnClose);
     }
 
-    AdEvent StatusInter() const { return m_inter.status; }
-    bool IsInitInter() const { return m_inter.isInit; }
+    AdEvent StatusInter() const { return interStatus; }
+    bool IsInitInter() const { return m_isInitInter; }
     bool InterIsReady() const { return IsReady(AdType::Inter); }
     void InterInit() { StartFormat(AdType::Inter); }
     void InterLoad() { Load(m_inter); }
     void ShowInterstitial(AdResult result, const std::string& placement, const std::string& item) {
-        StartShow(AdType::Inter, std::move(result), placement, item);
+        StartRoutine(InterShow(std::move(result), placement, item));
+    }
+    Routine InterShow(AdResult result, const std::string& placement, const std::string& item) {
+        return Show(AdType::Inter, std::move(result), placement, item);
     }
     void InterOnReady() override { OnReady(m_inter); }
     void InterOnLoadFailed(const MaybeError& error) { OnLoadFailed(m_inter, error); }
@@ -86,27 +92,53 @@ protected:
     explicit AdsAdapter(AdMediation network) : mediation(network) {}
 
     void SetStatus(AdSlot& slot, AdEvent status);
+    void SetStatusBanner(AdEvent status);
 
     virtual void Load(AdSlot& slot) = 0;
-    /// As given, it answers that the show failed: the fate of a network without an SDK.
-    virtual Routine Show(AdType format, AdResult result, std::string placement, std::string item);
     /// Announces the ad, gives the screen half a second to react, and pauses the game.
     Routine BeginShow(AdSlot& slot, AdResult result);
+    Routine RewardShow(AdResult result) { return BeginShow(m_reward, std::move(result)); }
+    Routine InterShow(AdResult result) { return BeginShow(m_inter, std::move(result)); }
 
     virtual void OnReady(AdSlot& slot);
     virtual void OnLoadFailed(AdSlot& slot, const MaybeError& error);
     virtual void OnShowFailed(AdSlot& slot, const MaybeError& error);
-    void OnShowSuccess(AdSlot& slot);
+    virtual void OnShowSuccess(AdSlot& slot);
     void OnClose(AdSlot& slot, const std::function<void()>& actionOnClose);
 
-    /// The banner's part of the facade's wishes, for a log line.
+    /// Reports the loaded banner, and logs whether the game wants it.
+    void NoteBannerLoaded();
+    /// The end of a log line about the banner.
     static std::string BannerPositionNote();
-    static std::string BannerLoadedNote();
 
     const AdMediation mediation;
-    AdSlot m_reward{AdType::Reward};
-    AdSlot m_inter{AdType::Inter};
-    AdSlot m_banner{AdType::Banner};
+
+    AdEvent rewardStatus = AdEvent::None;
+    AdResult onRewardShowSuccess;
+    std::string rewardPlacementName = "default";
+    std::string rewardItemName = "default";
+    std::string adRewardUnitId;
+    bool m_isInitReward = false;
+    int rewardReloadMax = 3;
+    int rewardReloadCount = 0;
+    AdSlot m_reward{AdType::Reward, rewardStatus, onRewardShowSuccess, rewardPlacementName, rewardItemName, adRewardUnitId, m_isInitReward, rewardReloadMax, rewardReloadCount};
+
+    AdEvent interStatus = AdEvent::None;
+    AdResult onInterShowSuccess;
+    std::string interPlacemenetName = "default";
+    std::string interItemName = "default";
+    std::string adInterAdUnitId;
+    bool m_isInitInter = false;
+    int interReloadMax = 3;
+    int interReloadCount = 0;
+    AdSlot m_inter{AdType::Inter, interStatus, onInterShowSuccess, interPlacemenetName, interItemName, adInterAdUnitId, m_isInitInter, interReloadMax, interReloadCount};
+
+    AdEvent bannerStatus = AdEvent::None;
+    std::string bannerPlacemenetName = "default";
+    std::string bannerItemName = "default";
+    std::string bannerAdUnitId;
+    int bannerReloadMax = 3;
+    int bannerReloadCount = 0; ///< Never reset: the retries are for the whole run.
 };
 
 /// The base of the adapter `T`.

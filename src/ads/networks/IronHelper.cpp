@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 #include "analytics/FirebaseManager.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Engine.h"
@@ -14,7 +14,7 @@ void IronHelper::Init(bool) {
         const AdsSettings& settings = AdsManager::SettingsAds();
         const bool iPhone = Service<Device>().Platform() == DevicePlatform::IPhone;
         appKey = Strings::Trim(iPhone ? settings.ironIOSAppKey : settings.ironAndroidAppKey);
-        m_inter.reloadMax = m_reward.reloadMax = m_banner.reloadMax = settings.autoReLoadMax;
+        interReloadMax = rewardReloadMax = bannerReloadMax = settings.autoReLoadMax;
     } catch (const std::exception& error) {
         AdsManager::LogError(TAG() + "Init: " + error.what());
         FirebaseManager::LogEvent("ad_init_exception", {{"errorDescription", error.what()},
@@ -37,7 +37,7 @@ void IronHelper::BannerInit() {
 
 void IronHelper::BannerLoad() {
     LogBanner("BannerLoad");
-    SetStatus(m_banner, AdEvent::LoadRequest);
+    SetStatusBanner(AdEvent::LoadRequest);
 }
 
 void IronHelper::BannerPosition(BannerPos position) {
@@ -47,13 +47,8 @@ void IronHelper::BannerPosition(BannerPos position) {
     CallLater(1.5f, [this] { BannerInit(); });
 }
 
-void IronHelper::OnBannerAdLoaded() {
-    SetStatus(m_banner, AdEvent::LoadAvaiable);
-    AdsManager::Log(TAG() + BannerLoadedNote());
-}
-
 void IronHelper::OnBannerAdLoadFailed() {
-    SetStatus(m_banner, AdEvent::LoadNotAvaiable);
+    SetStatusBanner(AdEvent::LoadNotAvaiable);
     if (!std::exchange(tryLoadBanner, true))
         BannerLoad();
 }

@@ -21,9 +21,9 @@ public:
     void BannerDestroy() override { LogBanner("BannerDestroy"); }
     void BannerPosition(BannerPos position);
 
-    void OnBannerAdLoaded();
+    void OnBannerAdLoaded() { NoteBannerLoaded(); }
     void OnBannerAdLoadFailed();
-    void OnBannerAdShown() { SetStatus(m_banner, AdEvent::ShowSuccess); }
+    void OnBannerAdShown() { SetStatusBanner(AdEvent::ShowSuccess); }
 
 private:
     void Load(AdSlot&) override {}

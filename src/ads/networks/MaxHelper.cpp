@@ -55,34 +55,37 @@ void MaxHelper::BannerLoad() {
         Log::Info("LoadBanner: {}", NameOf(AdsManager::SettingsAds().bannerPosition));
 }
 
-void MaxHelper::OnBannerAdLoaded() {
-    SetStatus(m_banner, AdEvent::LoadAvaiable);
-    AdsManager::Log(TAG() + BannerLoadedNote());
+void MaxHelper::SetStatusRectangle(AdEvent status) {
+    if (std::exchange(rectangleStatus, status) != status)
+        AdsManager::SetStatus(AdType::Mrec, status, rectanglePlacementName, rectanglePlacementName, mediation);
 }
 
 void MaxHelper::MrecShow() {
     MRecInit();
     MRecLoad();
-    SetStatus(m_rectangle, AdEvent::ShowRequest);
-    SetStatus(m_rectangle, AdEvent::ShowNotAvailable);
+    SetStatusRectangle(AdEvent::ShowRequest);
+    SetStatusRectangle(rectangleIsReady ? AdEvent::Show : AdEvent::ShowNotAvailable);
 }
 
 void MaxHelper::MRecInit() {
-    if (!m_rectangle.isInit && mrecUnitId.empty()) {
+    if (!MRecIsInit && mrecUnitId.empty()) {
         AdsManager::LogError(TAG() + "MRec Id is NULL or EMPTY");
         return;
     }
-    m_rectangle.isInit = true;
+    MRecIsInit = true;
     AdsManager::Log(TAG() + "MRec: " + mrecUnitId);
 }
 
 void MaxHelper::MRecLoad() {
-    if (mrecUnitId.empty())
+    if (mrecUnitId.empty()) {
         AdsManager::Log(TAG() + "MRec: adUnitId NULL or EMPTY --> return");
-    else if (StatusRectangle() == AdEvent::LoadRequest)
+    } else if (StatusRectangle() == AdEvent::LoadRequest) {
         AdsManager::Log(TAG() + "MRec: is loading --> return");
-    else
-        SetStatus(m_rectangle, AdEvent::LoadRequest);
+    } else {
+        SetStatusRectangle(AdEvent::LoadRequest);
+        if (rectangleIsReady)
+            SetStatusRectangle(AdEvent::LoadAvaiable);
+    }
 }
 
 } // namespace Base::Ads

@@ -19,9 +19,10 @@ public:
     void BannerShow() override {}
     void BannerHide() override {}
     void BannerDestroy() override { HasId(AdType::Banner); }
-    void OnBannerAdLoaded();
+    void OnBannerAdLoaded() { NoteBannerLoaded(); }
+    void OnBannerAdLoadFailed() {}
 
-    AdEvent StatusRectangle() const { return m_rectangle.status; }
+    AdEvent StatusRectangle() const { return rectangleStatus; }
     void MrecShow();
     void MrecHide() {}
 
@@ -30,6 +31,7 @@ private:
     bool HasId(AdType format) const;
     void Load(AdSlot& slot) override;
     void OnReady(AdSlot& slot) override;
+    void SetStatusRectangle(AdEvent status);
     void MRecInit();
     void MRecLoad();
 
@@ -38,7 +40,11 @@ private:
     std::string bannerId;
     std::string appOpenUnitId;
     std::string mrecUnitId;
-    AdSlot m_rectangle{AdType::Mrec};
+
+    AdEvent rectangleStatus = AdEvent::None;
+    std::string rectanglePlacementName = "default";
+    bool MRecIsInit = false;
+    bool rectangleIsReady = false; ///< For an SDK to set.
 };
 
 } // namespace Base::Ads

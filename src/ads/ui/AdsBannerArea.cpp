@@ -29,6 +29,8 @@ void AdsBannerArea::SetArea(float newAnchor, BannerPos bannerPos) {
     if (AdsManager::SettingsAds().useBanner == AdMediation::NONE)
         return;
     if (!rectTransform)
+        rectTransform = gameObject().GetComponent<RectTransform>();
+    if (!rectTransform)
         return AdsManager::LogError(gameObject().name + " AdsBannerArea rectTransform NULL");
 
     const Vec2 strip{0, newAnchor};

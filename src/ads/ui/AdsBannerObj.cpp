@@ -23,12 +23,13 @@ void AdsBannerObj::CheckRatio() {
     parentSizeDelta = parent->Size();
 
     const float side = std::min(parentSizeDelta.x, parentSizeDelta.y);
+    aspectRatio = side / defaultScreenWidth;
     const float height = side / defaultAspectRatio;
     rectTransform->SetSize({side, height});
     AdsManager::SettingsAds().customSafeBannerArea = static_cast<int>(height);
     if (isDebug)
         Log::Info("customSafeBannerArea Changed: {} aspectRatio: {:.3f}", static_cast<int>(height),
-                  side / defaultScreenWidth);
+                  aspectRatio);
 }
 
 void AdsBannerObj::SetActive(bool active) {

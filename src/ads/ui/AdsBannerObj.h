@@ -15,6 +15,7 @@ public:
     Ref<RectTransform> parent; ///< The area whose size it follows.
     float defaultScreenWidth = 480;
     float defaultAspectRatio = 6.8f; ///< The screen's shorter side over the banner's height.
+    float aspectRatio = 6.8f;        ///< That side over `defaultScreenWidth`, for the log.
     bool isDebug = false;
 
     /// Every placeholder that has woken, active or not.

@@ -1,6 +1,8 @@
 #include "ads/ui/AdsToast.h"
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Fitters.h"
@@ -68,7 +70,11 @@ void AdsToast::DOShow(std::string text, float durationAutoHide, bool showLoading
         text = TakeNext(messages, messageIndex);
 
     Open(text.empty() ? messageDefault : text, showLoadingImage);
-    TweenValue(*loadingSlider, 1, durationAutoHide).OnComplete(this, [this] { Hide(); });
+    Tween timer = TweenValue(*loadingSlider, 1, durationAutoHide);
+    timer.OnComplete(this, [this] { Hide(); });
+    // Under an ad it waits to be seen. Over a screen that stops the game it would never go.
+    if (Time::Scale() == 0 && !AdsManager::IsPausedByAd())
+        timer.SetRealTime();
 }
 
 void AdsToast::Hide(float durationTime) {

@@ -7,7 +7,7 @@
 
 void AdUnit::SetStatus(AdEvent value) {
     if (std::exchange(_status, value) != value)
-        Base::Ads::AdsManager::SetStatus(adType, value, placementName, itemName, adMediation,
+        Base::Ads::AdsManager::SetStatus(adType, value, placementName, itemName, ReportedNetwork(),
                                          ReportedUnitId());
 }
 
@@ -26,11 +26,11 @@ Routine AdUnit::AwaitDismissal() {
 }
 
 void AdUnit::StartLoadClock() {
-    m_loadStarted = Time::RealNow();
+    timeStartLoad = Time::RealNow();
 }
 
 double AdUnit::LoadSeconds() const {
-    return Time::RealNow() - m_loadStarted;
+    return Time::RealNow() - timeStartLoad;
 }
 
 std::string AdUnit::LoadTimeNote(float timeOut) const {

@@ -10,11 +10,11 @@
 class AdUnit : public Component {
 public:
     using AdEvent = Base::Ads::AdEvent;
+    using AdMediation = Base::Ads::AdMediation;
     using AdResult = Base::Ads::AdResult;
     using AdType = Base::Ads::AdType;
 
     AdType adType; ///< The type under which it reports and answers.
-    Base::Ads::AdMediation adMediation = Base::Ads::AdMediation::ADMOB;
     std::string placementName = "default";
     std::string itemName = "default";
 
@@ -24,7 +24,8 @@ protected:
     explicit AdUnit(AdType type) : adType(type) {}
 
     void SetStatus(AdEvent value);
-    virtual std::string ReportedUnitId() { return adUnitId; }
+    virtual std::string ReportedUnitId() = 0;
+    virtual AdMediation ReportedNetwork() const { return AdMediation::ADMOB; }
 
     /// Waits for a load to be answered; after `timeOut` seconds of game time the status becomes
     /// `LoadTimeOut`.
@@ -37,9 +38,7 @@ protected:
     /// " in 0.31/8.60", for a log line.
     std::string LoadTimeNote(float timeOut) const;
 
-    std::string adUnitId;
-
 private:
     AdEvent _status = AdEvent::None;
-    double m_loadStarted = 0;
+    double timeStartLoad = 0; ///< Real seconds.
 };

@@ -2,12 +2,11 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
+#include "ads/UnitIds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
-#include "platform/scene/Dispatcher.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
 #include "platform/services/AdNetwork.h"
 
 namespace Base::Ads {
@@ -32,13 +31,13 @@ Routine AdmobAppOpen::WaitUntilShow(AdResult result, std::string placement, std:
 }
 
 Routine AdmobAppOpen::DOInitAd() {
-    adUnitId = IdOrTestUnit(AdType::AppOpen, AdsManager::SettingsAds().AdmobUnits().appOpenId());
-    AdsManager::Log(fmt::format("{}AppOpenAd: {}{}", TAG, adUnitId, TestUnitNote()));
+    appOpenAdUnitId = IdOrTestUnit(AdType::AppOpen, AdsManager::SettingsAds().AdmobUnits().appOpenId());
+    AdsManager::Log(fmt::format("{}AppOpenAd: {}{}", TAG, appOpenAdUnitId, TestUnitNote()));
     co_await NextFrame{};
 }
 
 Routine AdmobAppOpen::DOLoadAd() {
-    if (adUnitId.empty()) {
+    if (appOpenAdUnitId.empty()) {
         AdsManager::Log(fmt::format("{}Load: adUnitId NULL or EMPTY --> return", TAG));
     } else if (status() == AdEvent::LoadRequest) {
         AdsManager::Log(fmt::format("{}Load: is loading --> return", TAG));
@@ -49,7 +48,7 @@ Routine AdmobAppOpen::DOLoadAd() {
             OpenAd->Destroy();
         SetStatus(AdEvent::LoadRequest);
         StartLoadClock();
-        Service<AdNetwork>().Load(FullScreenFormat::AppOpen, Strings::Trim(adUnitId),
+        Service<AdNetwork>().Load(FullScreenFormat::AppOpen, Strings::Trim(appOpenAdUnitId),
                                   WhileAlive(this, std::bind_front(&AdmobAppOpen::OnLoaded, this)));
     }
     co_return;
@@ -63,7 +62,7 @@ void AdmobAppOpen::OnLoaded(const std::shared_ptr<FullScreenAd>& ad, const Maybe
         return;
     }
     // The status stays `LoadRequest`, so the wait runs on to its time-out.
-    Log::Error("{}AdRequest: {} with error: {} in {:.2f}", TAG, adUnitId, MessageOf(error),
+    Log::Error("{}AdRequest: {} with error: {} in {:.2f}", TAG, appOpenAdUnitId, MessageOf(error),
                LoadSeconds());
     AnswerAndForget(onResult, AdEvent::LoadNotAvaiable, adType);
 }
@@ -109,7 +108,7 @@ void AdmobAppOpen::OnClose() {
 
 void AdmobAppOpen::OnShowFailed(const ServiceError& error) {
     AdsManager::PauseApp(false);
-    Log::Error("{}OnShowFailed: {} with error: {}", TAG, adUnitId, error.what());
+    Log::Error("{}OnShowFailed: {} with error: {}", TAG, appOpenAdUnitId, error.what());
     Finish(AdEvent::ShowFailed);
 }
 

@@ -10,6 +10,8 @@ class AdmobAppOpen : public AdUnit {
 public:
     static constexpr auto TAG = "ADMOB APPOPEN ";
 
+    AdMediation mediation = AdMediation::ADMOB;
+
     AdmobAppOpen() : AdUnit(AdType::AppOpen) { placementName = "app_open"; }
 
     bool isReady() const { return OpenAd && OpenAd->CanShow(); }
@@ -22,6 +24,8 @@ public:
     Routine IEShowAd(AdResult result, std::string placement, std::string item = "default");
 
 private:
+    std::string ReportedUnitId() override { return appOpenAdUnitId; }
+    AdMediation ReportedNetwork() const override { return mediation; }
     void OnLoaded(const std::shared_ptr<FullScreenAd>& ad, const MaybeError& error);
     void OnClose();
     void OnShowFailed(const ServiceError& error);
@@ -30,6 +34,7 @@ private:
     /// Destroys the ad and gives the caller its last answer.
     void Finish(AdEvent outcome);
 
+    std::string appOpenAdUnitId;
     std::shared_ptr<FullScreenAd> OpenAd;
     AdResult onResult;
 };

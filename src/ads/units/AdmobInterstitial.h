@@ -10,6 +10,8 @@ public:
     static constexpr auto TAG = "ADMOB INTER ";
     static constexpr float kDefaultTimeOut = 8.6f;
 
+    AdMediation adMediation = AdMediation::ADMOB;
+
     AdmobInterstitial() : AdUnit(AdType::AppOpen) {}
 
     bool isCanShowAd() const;
@@ -27,10 +29,13 @@ public:
     void OnDestroy() override;
 
 private:
+    std::string ReportedUnitId() override { return adUnitId; }
+    AdMediation ReportedNetwork() const override { return adMediation; }
     void KeepLabels(const std::string& placement, const std::string& item);
     void Request(const std::string& id, float timeOut, std::shared_ptr<AdResult> result);
     void Listen(const AdResult& result, const std::string& placement);
 
+    std::string adUnitId;
     bool onCloseDestroyAd = false;
     std::shared_ptr<FullScreenAd> ad;
 };

@@ -1,7 +1,8 @@
 #include "ads/units/AdmobMrec.h"
 
 #include "ads/AdsManager.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
+#include "ads/UnitIds.h"
 #include "ads/networks/AdmobHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

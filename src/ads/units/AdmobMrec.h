@@ -35,10 +35,12 @@ public:
     void OnDestroy() override { DestroyAd(); }
 
 private:
+    std::string ReportedUnitId() override { return adUnitId; }
     void Request(const std::string& givenId, float timeOut, std::shared_ptr<LoadResult> result);
     void OnLoaded(float timeOut, LoadResult& result);
     void OnLoadFailed(const ServiceError& error, float timeOut, LoadResult& result);
 
+    std::string adUnitId;
     std::vector<std::string> mrecAdUnitIdList;
     int adUnitIdIndex = 0;
     std::shared_ptr<BannerView> ad;

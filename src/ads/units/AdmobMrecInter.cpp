@@ -1,7 +1,7 @@
 #include "ads/units/AdmobMrecInter.h"
 
 #include "ads/AdsManager.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -2,7 +2,8 @@
 
 #include "Base/state/GameStateManager.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsSupport.h"
+#include "ads/Callbacks.h"
+#include "ads/UnitIds.h"
 #include "ads/UMP.h"
 #include "analytics/DebugMode.h"
 #include "data/profile/DataManager.h"

@@ -1,7 +1,6 @@
 #include "ads/units/NativeAdView.h"
 
 #include "ads/AdsManager.h"
-#include "ads/AdsSupport.h"
 #include "data/profile/GameConfig.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/Texture.h"

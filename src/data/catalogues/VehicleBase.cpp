@@ -31,8 +31,11 @@ UpgradeItem* VehicleBase::GetUpgrade(const std::string& upgradeId) {
     return FindById(upgrade(), upgradeId);
 }
 
-UpgradeItem* VehicleBase::Expected(const std::string& upgradeId) {
-    UpgradeItem* item = GetUpgrade(upgradeId);
+UpgradeItem* VehicleBase::Expected(Selection& cached, const std::string& upgradeId) {
+    UpgradeItem* item = cached.In(upgrade());
+    // Loading a save replaces the list, perhaps with one in another order.
+    if (!item || item->id != upgradeId)
+        item = cached.Select(upgrade(), GetUpgrade(upgradeId));
     if (!item)
         Log::Error("{} NULL or EMPTY", upgradeId);
     return item;

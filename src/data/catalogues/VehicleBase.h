@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/catalogue/Selection.h"
 #include "data/catalogues/ItemResources.h"
 #include "data/catalogues/VehicleData.h"
 #include "platform/scene/Event.h"
@@ -16,10 +17,10 @@ public:
     Template objectTemplate() const { return ItemResources::ObjectTemplate(id); }
 
     /// A missing one is logged and null, and its value is 0.
-    UpgradeItem* topSpeed() { return Expected("top_speed"); }
-    UpgradeItem* acceleration() { return Expected("acceleration"); }
-    UpgradeItem* handling() { return Expected("handling"); }
-    UpgradeItem* nitro() { return Expected("nitro"); }
+    UpgradeItem* topSpeed() { return Expected(_topSpeed, "top_speed"); }
+    UpgradeItem* acceleration() { return Expected(_acceleration, "acceleration"); }
+    UpgradeItem* handling() { return Expected(_handling, "handling"); }
+    UpgradeItem* nitro() { return Expected(_nitro, "nitro"); }
     float topSpeedValue() { return ValueOf(topSpeed()); }
     float accelerationValue() { return ValueOf(acceleration()); }
     float handlingValue() { return ValueOf(handling()); }
@@ -52,10 +53,14 @@ public:
 
 private:
     static float ValueOf(const UpgradeItem* item) { return item ? item->currentValue() : 0; }
-    UpgradeItem* Expected(const std::string& upgradeId);
+    UpgradeItem* Expected(Selection& cached, const std::string& upgradeId);
     SpecialItem* Part(SpecialItem& chosen, const std::string& slot);
 
     std::shared_ptr<Sprite> _thumbnail;
+    Selection _topSpeed;
+    Selection _acceleration;
+    Selection _handling;
+    Selection _nitro;
     SpecialItem _wheel;
     SpecialItem _paint;
     SpecialItem _glass;

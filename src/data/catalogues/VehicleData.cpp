@@ -2,6 +2,7 @@
 
 #include "Base/Find.h"
 #include "Base/utilities/StringExtend.h"
+#include "platform/core/Strings.h"
 
 const std::string& VehicleData::rank() {
     constexpr std::array kRanks{"D", "C", "B", "A", "S", "SS"};
@@ -48,7 +49,7 @@ SpecialItem* VehicleData::SetSpecialItem(const std::string& slot, const std::str
 
 void VehicleData::UpdateItemUpdateIdByName() {
     for (UpgradeItem& item : _upgradeList)
-        item.id = StringExtend::Trim(StringExtend::ToSnakeCase(item.name));
+        item.id = Strings::Trim(StringExtend::ToSnakeCase(item.name));
 }
 
 void VehicleData::Fields(RecordView& fields) {

@@ -9,8 +9,9 @@ namespace {
 constexpr auto kFirstSuggestionKey = "newVehicleUnlocked_00";
 constexpr auto kSecondSuggestionKey = "newVehicleUnlocked_01";
 
-void Suggest(const char* key, const VehicleBase* vehicle) {
-    Prefs::SetString(key, vehicle ? vehicle->id : "");
+void Suggest(const char* key, std::string& cachedId, const VehicleBase* vehicle) {
+    cachedId = vehicle ? vehicle->id : "";
+    Prefs::SetString(key, cachedId);
     Prefs::Save();
 }
 
@@ -51,25 +52,25 @@ void VehicleDatas::UpdateFromSaveData(std::vector<VehicleData> saved) {
     }
 }
 
-VehicleBase* VehicleDatas::Suggested(const char* key) {
-    const std::string id = Prefs::GetString(key);
-    return id.empty() ? nullptr : GetById(id);
+VehicleBase* VehicleDatas::Suggested(const char* key, std::string& cachedId) {
+    cachedId = Prefs::GetString(key);
+    return cachedId.empty() ? nullptr : GetById(cachedId);
 }
 
 VehicleBase* VehicleDatas::newVehicleUnlocked_00() {
-    return Suggested(kFirstSuggestionKey);
+    return Suggested(kFirstSuggestionKey, _newVehicleUnlocked_00);
 }
 
 void VehicleDatas::SetNewVehicleUnlocked_00(const VehicleBase* vehicle) {
-    Suggest(kFirstSuggestionKey, vehicle);
+    Suggest(kFirstSuggestionKey, _newVehicleUnlocked_00, vehicle);
 }
 
 VehicleBase* VehicleDatas::newVehicleUnlocked_01() {
-    return Suggested(kSecondSuggestionKey);
+    return Suggested(kSecondSuggestionKey, _newVehicleUnlocked_01);
 }
 
 void VehicleDatas::SetNewVehicleUnlocked_01(const VehicleBase* vehicle) {
-    Suggest(kSecondSuggestionKey, vehicle);
+    Suggest(kSecondSuggestionKey, _newVehicleUnlocked_01, vehicle);
 }
 
 void VehicleDatas::SetSuggestionUnlock() {

@@ -47,6 +47,9 @@ public:
     void ForceData();
 
 private:
-    VehicleBase* Suggested(const char* key);
+    VehicleBase* Suggested(const char* key, std::string& cachedId);
     void ForceUpgrades(VehicleBase& vehicle, int position) const;
+
+    std::string _newVehicleUnlocked_00;
+    std::string _newVehicleUnlocked_01;
 };

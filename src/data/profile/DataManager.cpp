@@ -3,6 +3,7 @@
 #include "Base/Saturate.h"
 #include "Base/Singleton.h"
 #include "Base/utilities/Version.h"
+#include "platform/core/Strings.h"
 #include "data/catalogues/PartCatalogues.h"
 #include "data/catalogues/StageDatas.h"
 #include "data/catalogues/VehicleDatas.h"
@@ -142,7 +143,7 @@ bool DataManager::IsForceUpdate() {
     if (!config->inAppUpdate && config->forceVersion.size() < kShortestVersion)
         return false;
     try {
-        const Version required = Version::Parse(StringExtend::Trim(config->forceVersion));
+        const Version required = Version::Parse(Strings::Trim(config->forceVersion));
         const Version installed = Version::Parse(Engine::Current().Config().version);
         Log::Info("IsForceUpdate: {} --> {}", installed.ToText(), required.ToText());
         return required > installed;

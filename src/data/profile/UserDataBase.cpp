@@ -1,7 +1,7 @@
 #include "data/profile/UserDataBase.h"
 
 #include "Base/Saturate.h"
-#include "Base/utilities/StringExtend.h"
+#include "platform/core/Strings.h"
 #include "analytics/FirebaseManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Time.h"
@@ -48,7 +48,7 @@ struct Wallet {
 
 void UserDataBase::SetUserProperty(const std::string& title, const ServiceValue& value) {
     try {
-        Base::FirebaseManager::SetUser(StringExtend::ToLower(title), ValueText(value));
+        Base::FirebaseManager::SetUser(Strings::Lower(title), ValueText(value));
     } catch (const std::exception& failure) {
         Log::Error("SetUserProperty {}: {}", title, failure.what());
     }

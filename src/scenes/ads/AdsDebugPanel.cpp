@@ -1,7 +1,10 @@
 #include "scenes/ads/AdsDebugPanel.h"
 
 #include "ads/AdsManager.h"
+#include "ads/AdsSettings.h"
 #include "ads/UMP.h"
+#include "ads/units/AdmobMrecInter.h"
+#include "platform/ui/Button.h"
 #include "ads/ui/AdsManagerUI.h"
 #include "analytics/DebugModeListenner.h"
 #include "platform/ui/builder/Widgets.h"
@@ -30,23 +33,37 @@ void Drive(ui::Node control, const char* eventName) {
     control.Named(eventName).Add<AdsManagerUI>().eventName = eventName;
 }
 
+ui::Node PanelButton(ui::Node column, const char* caption) {
+    return ui::TextButton(column, caption, ui::Hue::Blue).Size(420, 112);
+}
+
+void AddTests(ui::Node column, GameObject& window) {
+    for (const auto& [eventName, caption] : kTests)
+        Drive(PanelButton(column, caption), eventName);
+    PanelButton(column, "HIDE MREC").OnClick(column.Object(), AdsManager::HideMrec);
+    PanelButton(column, "FULL MREC").OnClick(window, [&window] {
+        window.SetActive(false);
+        auto& unit = *AdsManager::instance->gameObject().GetComponentInChildren<AdmobMrecInter>();
+        unit.InitAd(AdsManager::SettingsAds().AdmobUnits().mrecInterIds);
+        unit.CheckToShow(nullptr, "default", "default");
+    });
+}
+
+void AddConsentButtons(ui::Node column) {
+    PanelButton(column, "PRIVACY").OnClick(column.Object(), [] { UMP::ShowPrivacyOptionsForm(nullptr, nullptr); });
+    column.Object().GetComponentInParent<UMP>()->buttonReset = PanelButton(column, "RESET CONSENT");
+}
+
 ui::Node BuildWindow(ui::Node parent) {
-    const auto window = ui::Panel(parent, 1120, 780).Named("AdsDebugPanel").Inactive();
+    const auto window = ui::Panel(parent, 1560, 780).Named("AdsDebugPanel").Inactive();
     ui::Ribbon(window, "ADS DEBUG", 560).CenterAt(ui::kTop);
 
     const auto switches = ui::Column(window, 8).At(ui::kMidLeft, 70, -20);
     for (const auto& [eventName, caption] : kSwitches)
         Drive(ui::Checkbox(switches, caption, 520), eventName);
 
-    const auto tests = ui::Column(window, 14).At(ui::kMidRight, -70, -20);
-    const auto button = [&](const char* caption) {
-        return ui::TextButton(tests, caption, ui::Hue::Blue).Size(420, 112);
-    };
-    for (const auto& [eventName, caption] : kTests)
-        Drive(button(caption), eventName);
-    button("HIDE MREC").OnClick(window.Object(), AdsManager::HideMrec);
-    button("PRIVACY").OnClick(window.Object(),
-                              [] { UMP::ShowPrivacyOptionsForm(nullptr, nullptr); });
+    AddTests(ui::Column(window, 14).At(ui::kMidRight, -520, -20), window.Object());
+    AddConsentButtons(ui::Column(window, 14).At(ui::kMidRight, -70, -20));
     return window;
 }
 

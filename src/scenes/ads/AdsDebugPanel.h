@@ -4,7 +4,8 @@
 
 namespace scenes {
 
-/// A button that appears in debug mode and opens the testers' ad switches.
+/// A button that appears in debug mode and opens the testers' ad switches. `parent` must
+/// be inside the ads object.
 void BuildAdsDebugPanel(ui::Node parent);
 
 } // namespace scenes

@@ -26,7 +26,7 @@ using namespace Base::Ads;
 namespace scenes {
 namespace {
 
-/// It catches no touches, since it may stay up for as long as the game is paused.
+/// It catches no touches, so the controls under it stay usable.
 AdsToast& BuildToast(ui::Node canvas) {
     auto& toast = canvas.Add<AdsToast>();
     const auto plate = ui::Surface(canvas, ui::Art("rounded"), 900, 136)
@@ -69,6 +69,7 @@ GameObject& BuildAdsManager(const std::string& name) {
     const auto canvas = ui::Root("AdsOverlay", AdLayers::kOverlay, &root);
     BuildBannerPlaceholder(canvas);
     BuildAdsDebugPanel(ui::Safe(canvas));
+    BuildMrecInterstitial(ui::Root("MrecInterstitial", AdLayers::kBehindBanners, &root));
     manager.adsToast = BuildToast(canvas);
     return root;
 }

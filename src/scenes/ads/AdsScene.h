@@ -8,8 +8,8 @@ namespace scenes {
 /// in the game's theme.
 void RegisterAds();
 
-/// Creates the ads object with its toast, consent flow and debug panel, unless it exists. It lasts
-/// the whole run.
+/// Creates the ads object with its toast, consent flow, debug panel and full-screen rectangle,
+/// unless it exists. It lasts the whole run.
 void CreateAdsManager();
 
 /// A card of 620 x 132 with an `AdmobNativeUI`. It stays empty until an ad has loaded.

@@ -1,6 +1,7 @@
 #include "scenes/pause/PauseScreens.h"
 
 #include "Base/ui/UIAnim.h"
+#include "ads/ui/AdsManagerMrecHelper.h"
 #include "city/GameManager.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scenes/widgets/Layers.h"
@@ -120,6 +121,7 @@ void AddHeader(UIPause& pause, ui::Node stage) {
 UIPause& BuildPause(ui::Node canvas) {
     const ui::Node root = FadingPanel(canvas, "Paused");
     auto& pause = root.Add<UIPause>();
+    root.Add<Base::Ads::AdsManagerMrecHelper>();
     pause.coin = ui::Art("coin_pile");
     pause.gem = ui::Art("gem_pile");
     ui::Dimmer(root);

@@ -1,13 +1,16 @@
 #include "scenes/results/Results.h"
 
+#include "ads/ui/AdsBannerAreaCustom.h"
 #include "scenes/widgets/Layers.h"
 
 namespace scenes {
 
 Popup ResultWindow(ui::Node root, const std::string& title, ui::Hue hue) {
     ui::Dimmer(root);
-    const ui::Node window =
-        ui::Panel(ContentArea(root), 1000, 780).At(ui::kCenter, kResultCenterX, -36);
+    // A player who sees no ads gets the window in the middle.
+    const ui::Node area = ui::Group(ContentArea(root), "Beside the ad").FillWidth(2 * kResultCenterX);
+    area.Add<AdsBannerAreaCustom>();
+    const ui::Node window = ui::Panel(area, 1000, 780).At(ui::kCenter, 0, -36);
     return {root, window, ui::Ribbon(window, title, 820, hue).CenterAt(ui::kTop, 0, -8)};
 }
 

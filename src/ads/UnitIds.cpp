@@ -1,4 +1,4 @@
-#include "ads/AdsSupport.h"
+#include "ads/UnitIds.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"

@@ -1,0 +1,47 @@
+#include "data/PlayerPreb.h"
+#include "data/profile/DataManager.h"
+#include "support/GameServicesTest.h"
+
+namespace {
+
+using AnalyticsInGame = GameServicesTest;
+
+TEST_F(AnalyticsInGame, ARemoteValueReachesItsSettingAndStaysInItsStore) {
+    Play("skip-intro");
+    const std::pair<const char*, const char*> launches[] = {
+        {"remote-config.json", R"({"timePlayToShowAd": 42.5, "timeToShowCommercial": 7})"},
+        {"remote-config.json", R"({"timePlayToShowAd": 1, "timeToShowCommercial": )"},
+        {"services.json", R"({"offline": true})"},
+    };
+    for (const auto& [file, text] : launches) {
+        SCOPED_TRACE(text);
+        RelaunchWith(file, text);
+        Play("enter-city");
+        EXPECT_EQ(DataManager::GameConfig()->timePlayToShowAd(), 42.5f);
+        EXPECT_EQ(PlayerPreb::TimeShowInterCity(), 7);
+    }
+    for (const std::string outcome : {"success", "unkownerror", "nointernet"})
+        EXPECT_EQ(Logged("dofetchremotedata_" + outcome).size(), 1u) << outcome;
+}
+
+TEST_F(AnalyticsInGame, TheVersionLabelOpensTheDebugPanelAndSilencesEvents) {
+    Play(R"(skip-intro
+            enter-city
+            tap "Pause"
+            tap "SETTINGS"
+            mash "Version" 10
+            tap "AdsDebug"
+            fits
+            tap "FULL MREC"
+            see "MrecAd"
+            see "seconds remaining"
+            tap "AdClose"
+            gone "MrecAd"
+            tap "AdsDebug"
+            tap "RESET CONSENT"
+            see "Ooop")");
+    EXPECT_EQ(Logged("x_screen_main_city").size(), 1u);
+    EXPECT_TRUE(Logged("ump_reset").empty());
+}
+
+} // namespace
