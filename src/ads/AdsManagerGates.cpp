@@ -104,7 +104,8 @@ DateTime AdsManager::LastTimeShowAd() {
 
 bool AdsManager::IsTimeToShowAds() {
     const auto adsSeen = static_cast<float>(std::min<int64_t>(UserData().adTotal(), 2));
-    const float need = GameConfig().timePlayToShowAd() + GameConfig().timePlayToShowAdReduce() * adsSeen;
+    const float need =
+        GameConfig().timePlayToShowAd() + GameConfig().timePlayToShowAdReduce() * adsSeen;
     return m_state->isTimeToShowAds = PassesPacing("timePlayToShowAds: ", need);
 }
 

@@ -4,8 +4,8 @@
 #include "Base/catalogue/ItemData.h"
 #include "Base/catalogue/Selection.h"
 #include "Base/utilities/StringExtend.h"
-#include "platform/core/Strings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Time.h"
 

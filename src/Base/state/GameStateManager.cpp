@@ -37,7 +37,9 @@ void GameStateManager::Revice(bool isCheckpoint, std::any data) {
 
 void GameStateManager::Enter(GameState state, const std::any& data) {
     if (!instance)
-        throw std::logic_error(fmt::format("GameStateManager could not find the GameStateManager object. Add the object template \"{}\" to the scene.", kTemplateName));
+        throw std::logic_error(fmt::format("GameStateManager could not find the GameStateManager "
+                                           "object. Add the object template \"{}\" to the scene.",
+                                           kTemplateName));
     instance->data = data;
     SetCurrentState(state);
 }

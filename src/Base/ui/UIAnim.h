@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/storage/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/storage/EnumNames.h"
 #include "platform/tween/Ease.h"
 
 class CanvasGroup;

@@ -3,8 +3,8 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/Callbacks.h"
-#include "ads/UnitIds.h"
 #include "ads/UMP.h"
+#include "ads/UnitIds.h"
 #include "ads/units/AdmobAppOpen.h"
 #include "ads/units/AdmobMrec.h"
 #include "platform/core/Log.h"
@@ -34,9 +34,12 @@ struct Format {
 
 /// In the order of the adapter's supplies.
 constexpr Format kFormats[] = {
-    {FullScreenFormat::Rewarded, &AdUnitId::rewardIds, "RewardedAd", "RewardLoad", "RewardedAd try Load", "RewardedAd ad loaded with response : ", "ShowRewarded"},
-    {FullScreenFormat::Interstitial, &AdUnitId::interIds, "InterstitialAd", "InterLoad", nullptr, "Interstitial ad loaded with response : ", "ShowInterstitial"},
-    {FullScreenFormat::RewardedInterstitial, &AdUnitId::rewardInterIds, "RewardedInterstitialAd", "ReInterLoad", "RewardedInterstitialAd Load", nullptr, "RewardInterShow"},
+    {FullScreenFormat::Rewarded, &AdUnitId::rewardIds, "RewardedAd", "RewardLoad",
+     "RewardedAd try Load", "RewardedAd ad loaded with response : ", "ShowRewarded"},
+    {FullScreenFormat::Interstitial, &AdUnitId::interIds, "InterstitialAd", "InterLoad", nullptr,
+     "Interstitial ad loaded with response : ", "ShowInterstitial"},
+    {FullScreenFormat::RewardedInterstitial, &AdUnitId::rewardInterIds, "RewardedInterstitialAd",
+     "ReInterLoad", "RewardedInterstitialAd Load", nullptr, "RewardInterShow"},
 };
 
 size_t IndexOf(AdType type) {
@@ -145,7 +148,7 @@ void AdmobHelper::Request(Supply& supply) {
     SetStatus(supply.slot, AdEvent::LoadRequest);
 
     const auto onAnswer = [this, &supply, &format](const std::shared_ptr<FullScreenAd>& ad,
-                                          const MaybeError& error) {
+                                                   const MaybeError& error) {
         // An overlapping load must not take the status or the caller from the ad that is up.
         if (supply.isShowing)
             return;

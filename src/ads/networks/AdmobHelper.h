@@ -52,7 +52,8 @@ public:
                                   const std::string& item) {
         StartRoutine(RewardInterShow(std::move(result), placement, item));
     }
-    Routine RewardInterShow(AdResult result, const std::string& placement, const std::string& item) {
+    Routine RewardInterShow(AdResult result, const std::string& placement,
+                            const std::string& item) {
         return Show(AdType::RewardInter, std::move(result), placement, item);
     }
     void RewardInterOnLoadFailed(const MaybeError& error) { OnLoadFailed(m_rewardInter, error); }
@@ -128,7 +129,10 @@ private:
     std::string adRewardInterUnitId;
     int adRewardInterUnitIdIndex = 0;
     std::vector<std::string> adRewardInterUnitIdList;
-    AdSlot m_rewardInter{AdType::RewardInter, rewardInterStatus, onRewardInterShowSuccess, rewardInterPlacementName, rewardInterItemName, adRewardInterUnitId, m_isInitRewardInter, rewardInterReloadMax, rewardInterReloadCount, kRewardInterRetryStep};
+    AdSlot m_rewardInter{AdType::RewardInter,      rewardInterStatus,    onRewardInterShowSuccess,
+                         rewardInterPlacementName, rewardInterItemName,  adRewardInterUnitId,
+                         m_isInitRewardInter,      rewardInterReloadMax, rewardInterReloadCount,
+                         kRewardInterRetryStep};
 
     std::array<Supply, 3> m_supplies{{
         {m_reward, rewardedAd, adRewardUnitIdList, adRewardUnitIdIndex},

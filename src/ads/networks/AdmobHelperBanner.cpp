@@ -92,7 +92,8 @@ void AdmobHelper::BannerLoad() {
     if (AdsManager::IsNotShowAds())
         return;
 
-    bannerAdUnitId = IdOrTestUnit(AdType::Banner, RotatedId(adBannerAdUnitIdList, adBannerAdUnitIdIndex, bannerAdUnitId));
+    bannerAdUnitId = IdOrTestUnit(
+        AdType::Banner, RotatedId(adBannerAdUnitIdList, adBannerAdUnitIdIndex, bannerAdUnitId));
     AdsManager::Log(TAG() + "BannerAd Load: " + bannerAdUnitId + TestUnitNote());
     if (bannerAdUnitId.empty()) {
         AdsManager::LogWarning(TAG() + "BannerAd UnitId NULL or EMPTY --> RETURN");
@@ -101,7 +102,8 @@ void AdmobHelper::BannerLoad() {
 
     const AdSize size =
         AdsManager::SettingsAds().fixBannerSmallSize ? AdSize::Banner : AdSize::AnchoredAdaptive;
-    bannerView = Service<AdNetwork>().CreateBanner(Strings::Trim(bannerAdUnitId), size, BannerSide());
+    bannerView =
+        Service<AdNetwork>().CreateBanner(Strings::Trim(bannerAdUnitId), size, BannerSide());
     bannerView->onLoaded = WhileAlive(this, [this] { OnBannerAdLoaded(); });
     bannerView->onLoadFailed =
         WhileAlive(this, [this](const ServiceError& error) { OnBannerAdLoadFailed(error); });

@@ -121,7 +121,9 @@ protected:
     bool m_isInitReward = false;
     int rewardReloadMax = 3;
     int rewardReloadCount = 0;
-    AdSlot m_reward{AdType::Reward, rewardStatus, onRewardShowSuccess, rewardPlacementName, rewardItemName, adRewardUnitId, m_isInitReward, rewardReloadMax, rewardReloadCount};
+    AdSlot m_reward{AdType::Reward,      rewardStatus,    onRewardShowSuccess,
+                    rewardPlacementName, rewardItemName,  adRewardUnitId,
+                    m_isInitReward,      rewardReloadMax, rewardReloadCount};
 
     AdEvent interStatus = AdEvent::None;
     AdResult onInterShowSuccess;
@@ -131,7 +133,9 @@ protected:
     bool m_isInitInter = false;
     int interReloadMax = 3;
     int interReloadCount = 0;
-    AdSlot m_inter{AdType::Inter, interStatus, onInterShowSuccess, interPlacemenetName, interItemName, adInterAdUnitId, m_isInitInter, interReloadMax, interReloadCount};
+    AdSlot m_inter{AdType::Inter,       interStatus,    onInterShowSuccess,
+                   interPlacemenetName, interItemName,  adInterAdUnitId,
+                   m_isInitInter,       interReloadMax, interReloadCount};
 
     AdEvent bannerStatus = AdEvent::None;
     std::string bannerPlacemenetName = "default";

@@ -57,7 +57,8 @@ void MaxHelper::BannerLoad() {
 
 void MaxHelper::SetStatusRectangle(AdEvent status) {
     if (std::exchange(rectangleStatus, status) != status)
-        AdsManager::SetStatus(AdType::Mrec, status, rectanglePlacementName, rectanglePlacementName, mediation);
+        AdsManager::SetStatus(AdType::Mrec, status, rectanglePlacementName, rectanglePlacementName,
+                              mediation);
 }
 
 void MaxHelper::MrecShow() {

@@ -2,9 +2,9 @@
 
 #include "ads/AdsManager.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Time.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

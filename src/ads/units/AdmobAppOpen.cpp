@@ -31,7 +31,8 @@ Routine AdmobAppOpen::WaitUntilShow(AdResult result, std::string placement, std:
 }
 
 Routine AdmobAppOpen::DOInitAd() {
-    appOpenAdUnitId = IdOrTestUnit(AdType::AppOpen, AdsManager::SettingsAds().AdmobUnits().appOpenId());
+    appOpenAdUnitId =
+        IdOrTestUnit(AdType::AppOpen, AdsManager::SettingsAds().AdmobUnits().appOpenId());
     AdsManager::Log(fmt::format("{}AppOpenAd: {}{}", TAG, appOpenAdUnitId, TestUnitNote()));
     co_await NextFrame{};
 }

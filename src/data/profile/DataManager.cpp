@@ -3,10 +3,10 @@
 #include "Base/Saturate.h"
 #include "Base/Singleton.h"
 #include "Base/utilities/Version.h"
-#include "platform/core/Strings.h"
 #include "data/catalogues/PartCatalogues.h"
 #include "data/catalogues/StageDatas.h"
 #include "data/catalogues/VehicleDatas.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Engine.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "data/profile/UserDataBase.h"
 
 #include "Base/Saturate.h"
-#include "platform/core/Strings.h"
 #include "analytics/FirebaseManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Time.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/UMP.h"
-#include "ads/units/AdmobMrecInter.h"
-#include "platform/ui/Button.h"
 #include "ads/ui/AdsManagerUI.h"
+#include "ads/units/AdmobMrecInter.h"
 #include "analytics/DebugModeListenner.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/builder/Widgets.h"
 
 using namespace Base::Ads;
@@ -50,7 +50,9 @@ void AddTests(ui::Node column, GameObject& window) {
 }
 
 void AddConsentButtons(ui::Node column) {
-    PanelButton(column, "PRIVACY").OnClick(column.Object(), [] { UMP::ShowPrivacyOptionsForm(nullptr, nullptr); });
+    PanelButton(column, "PRIVACY").OnClick(column.Object(), [] {
+        UMP::ShowPrivacyOptionsForm(nullptr, nullptr);
+    });
     column.Object().GetComponentInParent<UMP>()->buttonReset = PanelButton(column, "RESET CONSENT");
 }
 

@@ -8,7 +8,8 @@ namespace scenes {
 Popup ResultWindow(ui::Node root, const std::string& title, ui::Hue hue) {
     ui::Dimmer(root);
     // A player who sees no ads gets the window in the middle.
-    const ui::Node area = ui::Group(ContentArea(root), "Beside the ad").FillWidth(2 * kResultCenterX);
+    const ui::Node area =
+        ui::Group(ContentArea(root), "Beside the ad").FillWidth(2 * kResultCenterX);
     area.Add<AdsBannerAreaCustom>();
     const ui::Node window = ui::Panel(area, 1000, 780).At(ui::kCenter, 0, -36);
     return {root, window, ui::Ribbon(window, title, 820, hue).CenterAt(ui::kTop, 0, -8)};
