@@ -157,7 +157,7 @@ Mesh Spinner() {
     spinner.Append(Sphere(0.5f, 8, 5, kRed), At({0, 4.1f, 0}));
     const float block = (kSpinnerReach - 0.7f) / 4;
     for (int i = 0; i < 4; ++i) {
-        spinner.AppendPair(BevelledBox({block, 1.5f, 1.2f}, 0.15f, i % 2 ? kRed : kWhite),
+        spinner.AppendPair(BevelledBox({block, 1.5f, 1.2f}, 0.15f, i % 2 ? kYellow : kNavy),
                            At({0.7f + block * (i + 0.5f), kSpinnerArmHeight, 0}));
     }
     return spinner;
