@@ -102,9 +102,9 @@ TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
 TEST_F(StartUp, ASceneThatDoesNotExistEndsTheRunWithAClearError) {
     Play("skip-intro");
     The<AdsSplash>().loadSceneGameIndex = 9;
-    EXPECT_THROW(game.Wait(10), playtest::Failure);
+    EXPECT_THROW(game.Wait(10), std::runtime_error);
     EXPECT_EQ(game.engine().Failure(), "start-up cannot load the scene at build index 9");
-    EXPECT_THROW(game.Quit(), playtest::Failure);
+    EXPECT_THROW(game.Quit(), std::runtime_error);
 }
 
 TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
