@@ -3,6 +3,7 @@
 #include "city/police/WantedStars.h"
 #include "platform/physics/RigidBody.h"
 #include "playtest/runner/Objects.h"
+#include "screens/common/UISuggestCursor.h"
 #include "support/FreeCityTest.h"
 
 #include <fmt/format.h>
@@ -58,7 +59,8 @@ TEST_F(WantedTest, KnockingOverPropsEarnsTheFirstStar) {
         if (PlayerPreb::WantedStars() > 0)
             break;
     }
-    Play("see \"WANTED!\" 1\nsee \"Hint\" 3\nexpect wanted == 1");
+    Play("see \"WANTED!\" 1\nwait 2.5\nexpect wanted == 1");
+    EXPECT_TRUE(hud().wantedStars->uISuggestCursor->gameObject().IsActiveInHierarchy());
 }
 
 TEST_F(WantedTest, ThePoliceWreckAStandingCarAndOneFineStandsThemAllDown) {
