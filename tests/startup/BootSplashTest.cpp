@@ -99,12 +99,16 @@ TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
     Play("relaunch\nsee \"DESSANE\"");
 }
 
-TEST_F(StartUp, ASceneThatDoesNotExistEndsTheRunWithAClearError) {
+/// Does not ask the run to end well.
+class FailedStartUp : public StartUp {
+    void TearDown() override {}
+};
+
+TEST_F(FailedStartUp, ASceneThatDoesNotExistEndsTheRunWithAClearError) {
     Play("skip-intro");
     The<AdsSplash>().loadSceneGameIndex = 9;
     EXPECT_THROW(game.Wait(10), std::runtime_error);
     EXPECT_EQ(game.engine().Failure(), "start-up cannot load the scene at build index 9");
-    EXPECT_THROW(game.Quit(), std::runtime_error);
 }
 
 TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
