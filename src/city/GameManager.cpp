@@ -18,7 +18,6 @@
 #include "city/police/WantedStars.h"
 #include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
-#include "data/design/CarGameData.h"
 #include "data/design/GameDataManager.h"
 #include "data/design/RewardTables.h"
 #include "data/progress/UserDataManager.h"

@@ -1,11 +1,10 @@
 #include "scenes/UiRoot.h"
-#include "ads/units/AdmobNativeUI.h"
-#include "scenes/ads/AdsScene.h"
-#include "scenes/widgets/Layers.h"
 
 #include "Base/ui/UIAnimManager.h"
+#include "ads/units/AdmobNativeUI.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/ads/AdsScene.h"
 #include "scenes/daily/DailyScreens.h"
 #include "scenes/garage/GarageScreens.h"
 #include "scenes/pause/PauseScreens.h"

@@ -8,7 +8,6 @@
 #include "city/props/NavmeshPathDraw.h"
 #include "city/score/UIScoreTitle.h"
 #include "data/PlayerPreb.h"
-#include "data/design/CarGameData.h"
 #include "data/design/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -165,6 +164,7 @@ void CarComponent::StopPath() {
 
 void CarComponent::PlayCamWin() {
     StopNitro(); // The physics step that would do it no longer runs once the mission is won.
+    directionArrow->gameObject().SetActive(false);
     camWin->gameObject().SetActive(true);
     camWin->Play("CamWin");
 }

@@ -1,5 +1,9 @@
+#include "city/Player.h"
+#include "city/car/CarHP.h"
 #include "city/police/UITrafficFine.h"
 #include "city/police/WantedStars.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/vehicle/VehicleController.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/widgets/HintPointer.h"
 #include "scenes/widgets/Panels.h"
@@ -12,6 +16,7 @@ namespace scenes {
 namespace {
 
 constexpr float kStarSize = 68;
+constexpr float kExplosionSeconds = 0.9f;
 
 ui::Node Banner(ui::Node parent, const std::string& title, ui::Hue hue) {
     const ui::Node banner =
@@ -90,6 +95,19 @@ Offer& AddPaidOffer(const Popup& popup, const char* art, const char* text, int p
     return offer;
 }
 
+/// Holds the popup back, unseen and deaf, while the car blows up where it is about to stand.
+void WaitForExplosion(ui::Node popup) {
+    UIAnim& anim = popup.Get<UIAnim>();
+    anim.OnAnimStatusChanged.Add(anim, [&anim](UIAnimStatus status) {
+        if (status != UIAnimStatus::IsShowing)
+            return;
+        const bool exploding = Player::Vehicle()->gameObject().Get<CarHP>().exploVFX->IsPlaying();
+        anim.timeDelayIn = exploding ? kExplosionSeconds : 0;
+        anim.gameObject().Get<CanvasGroup>().blocksRaycasts = false;
+    });
+    anim.onShowStart.Add(anim, [popup] { popup.Get<CanvasGroup>().blocksRaycasts = true; });
+}
+
 void AddCrashPopup(const HudLayers& layers, int price) {
     const Popup popup = BuildPopup(layers.front, "Crash", "REPAIR", 960, 680);
     auto& crash = AddPaidOffer<UICrash>(
@@ -97,6 +115,7 @@ void AddCrashPopup(const HudLayers& layers, int price) {
     const ui::Node main = FadingPanel(popup.root, "Main");
     Wallet(ui::Safe(main));
     crash.main = main;
+    WaitForExplosion(popup.root);
     ui::CloseButton(popup.window).OnClick(crash, &UICrash::ClickX);
     layers.hud.uICrash = crash;
 }

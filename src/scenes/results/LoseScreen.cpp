@@ -20,11 +20,11 @@ const char* Explanation(LoseReason reason) {
 /// Skipping comes in together with the retry: a thumb still on the pedals would hit it at once.
 void AddChoices(UILose& lose, ui::Node window) {
     const ui::Node row = ui::Row(window, 20).Named("Choices").CenterAt(ui::kBottom, 0, 262);
-    ui::TextButton(row, "TRY AGAIN")
+    LockingInput(ui::TextButton(row, "TRY AGAIN"))
         .WithIcon("refresh")
         .Size(420, 136)
         .OnClick(lose, &UILose::ClickRestart);
-    const ui::Node skip = ui::TextButton(row, "SKIP LEVEL", ui::Hue::Blue)
+    const ui::Node skip = LockingInput(ui::TextButton(row, "SKIP LEVEL", ui::Hue::Blue))
                               .Size(420, 136)
                               .OnClick(lose, &UILose::ClickNext);
     lose.btnRestart = row;
@@ -53,7 +53,7 @@ UILose& BuildLoseScreen(ui::Node canvas) {
     lose.txtTotalReward = prize.amount;
 
     AddChoices(lose, window);
-    lose.claim = ui::TextButton(window, "CLAIM AND LEAVE", ui::Hue::Yellow)
+    lose.claim = LockingInput(ui::TextButton(window, "CLAIM AND LEAVE", ui::Hue::Yellow))
                      .Size(560, 120)
                      .At(ui::kBottom, 0, 50)
                      .OnClick(lose, &UILose::ClickClaim)

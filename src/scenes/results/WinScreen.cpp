@@ -67,13 +67,13 @@ const char* PartName(ItemType type) {
 void AddChestStage(UIWinPhaseOne& one, ui::Node window) {
     const ui::Node stage = ui::Well(window, 860, 320).At(ui::kTop, 0, -84);
     ui::Rays(stage, 320);
+    one.shiny = ui::Sparkles(stage, 170).At(ui::kCenter, 0, 34);
     const ui::Node item = ui::Picture(stage).Size(320, 210).At(ui::kCenter, 0, 34);
     const Ref<Text> name =
         ui::Label(item, "", ui::kHeading).Tint(ui::kGold).CenterAt(ui::kBottom, 0, -42);
     one.item = item;
     one.onItemShown.Add(
         one, [name](const BaseItemData& part) { name->SetText(PartName(part.itemType)); });
-    one.shiny = ui::Sparkles(stage, 200);
     const ui::Node chest = ui::Picture(stage, "chest_closed");
     chest.Add<CanvasGroup>();
     one.chest = chest;
@@ -82,7 +82,7 @@ void AddChestStage(UIWinPhaseOne& one, ui::Node window) {
 void AddChestButtons(UIWinPhaseOne& one, ui::Node window) {
     // Seen once the video button in front of it has done its work.
     ui::Label(window, "FITTED!", ui::kTitle).WithArt("tick").CenterAt(ui::kBottom, 0, 202);
-    const ui::Node video = LockingInput(ui::TextButton(window, "", ui::Hue::Purple))
+    const ui::Node video = ui::TextButton(window, "", ui::Hue::Purple)
                                .Named("Open chest")
                                .Size(620, 140)
                                .At(ui::kBottom, 0, 128)
@@ -114,11 +114,10 @@ UIWinPhaseOne& AddChest(ui::Node root) {
 }
 
 void AddClaimButtons(UIWinPhaseTwo& two, ui::Node window) {
-    const ui::Node triple =
-        LockingInput(ui::Surface(window, ui::Art("button", ui::Hue::Navy), 794, 150))
-            .Named("Claim x3")
-            .At(ui::kBottom, 0, 200)
-            .OnClick(two, &UIWinPhaseTwo::ClickClaimX3);
+    const ui::Node triple = ui::Surface(window, ui::Art("button", ui::Hue::Navy), 794, 150)
+                                .Named("Claim x3")
+                                .At(ui::kBottom, 0, 200)
+                                .OnClick(two, &UIWinPhaseTwo::ClickClaimX3);
     two.btnClaimX3 = ui::Surface(triple, ui::Art("button", ui::Hue::Purple), 794, 150);
     ui::Label(triple, "GET X3", ui::kTitle).WithArt("video").At(ui::kMidLeft, 50, 7);
     two.txtX3 = ui::Label(triple, "0", ui::kTitle).WithArt("coin").At(ui::kMidRight, -50, 7);
@@ -129,7 +128,7 @@ void AddClaimButtons(UIWinPhaseTwo& two, ui::Node window) {
     ui::TextButton(buttons, "CLAIM", ui::Hue::Yellow)
         .OnClick(two, &UIWinPhaseTwo::ClickClaim)
         .AsBack();
-    ui::TextButton(buttons, "NEXT LEVEL")
+    LockingInput(ui::TextButton(buttons, "NEXT LEVEL"))
         .OnClick(two, &UIWinPhaseTwo::ClickClaim)
         .OnClick(two, &UIWinPhaseTwo::ClickNext);
     two.claim = buttons;

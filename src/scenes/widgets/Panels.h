@@ -18,8 +18,8 @@ ui::Node FadingPanel(ui::Node parent, const std::string& name,
 ui::Node SlidingPanel(ui::Node parent, const std::string& name, MovePosition edge,
                       NavigationType navigation = NavigationType::None);
 
-/// Makes a tap on `button` lock the input for a moment. A video opens half a second after it is
-/// asked for, and until then the other buttons of its screen must not act.
+/// Makes a tap on `button` lock the input for a moment, so that the second half of a double tap
+/// does not land in the scene that the first one loads.
 ui::Node LockingInput(ui::Node button);
 
 struct Popup {

@@ -2,7 +2,6 @@
 
 #include "data/design/RewardTables.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"

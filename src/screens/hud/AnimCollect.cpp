@@ -1,7 +1,6 @@
 #include "screens/hud/AnimCollect.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

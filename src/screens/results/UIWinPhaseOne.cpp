@@ -2,7 +2,6 @@
 
 #include "city/sound/SoundControl.h"
 #include "data/PlayerPreb.h"
-#include "data/design/BaseItemData.h"
 #include "data/design/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Time.h"

@@ -1,0 +1,132 @@
+#include "data/design/GameDataManager.h"
+#include "screens/results/UILose.h"
+#include "screens/results/UIWinPhaseOne.h"
+#include "screens/results/UIWinPhaseTwo.h"
+#include "screens/results/UIWinTalk.h"
+#include "support/CityTest.h"
+
+/// Under way in the third time trial, which pays 4620.
+class ResultScreensTest : public CityTest {
+protected:
+    ResultScreensTest() {
+        Play("pref SHOW_INTER_UI_WIN 0\npref TimeShowInterCity 9999\nmission Rada 2");
+        player().SetUserCoin(-player().GetUserCoin());
+    }
+
+    void WinAndSkipChest() {
+        win().Init();
+        Play("tap \"No thanks\"");
+    }
+
+    bool OwnsChestPart() {
+        return player().IsItemUnlocked(chest().currentItem->itemType, chest().currentItem->id);
+    }
+
+    static int Level() { return player().GetMissionLevel(MissionType::Rada); }
+    static UILose& lose() { return *screens().uiLose; }
+    static UIWinTalk& win() { return *screens().uiWin; }
+    static UIWinPhaseOne& chest() { return *win().uIWinPhaseOne; }
+    static UIWinPhaseTwo& payment() { return *win().uIWinPhaseTwo; }
+};
+
+TEST_F(ResultScreensTest, AWinIsOneResultOneLevelAndOnePayment) {
+    win().Init();
+    win().Init();
+    lose().Init(LoseReason::DeadZone);
+    Hit("Untagged", 3);
+    EXPECT_EQ(health().hp, 100);
+    EXPECT_FALSE(IsOn(lose()));
+
+    Play("see \"No thanks\"\nmash \"No thanks\" 3\nsee \"13860\"\nsee \"NEXT LEVEL\"");
+    win().Init();
+    PlayerPreb::SetRemoveAds(1);
+    Play("mash \"CLAIM\" 3\ntap \"Claim x3\"\nexpect mission == None 5\nenter-city");
+    EXPECT_EQ(player().GetUserCoin(), 4620);
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(PlayerPreb::GetGoalMission(MissionType::Rada), 1);
+    ASSERT_EQ(Logged("x_level_rada_win").size(), 1u);
+    EXPECT_EQ(Logged("x_level_rada_win")[0]["level"].String(), "2");
+    Play("gone \"MrecAd\" 0");
+}
+
+TEST_F(ResultScreensTest, OnlyAWholeVideoTriplesThePaymentAndItsCoinsFlyAfterIt) {
+    WinAndSkipChest();
+    Play("tap \"Claim x3\"\ntap \"AdClose\"\nwait 1");
+    EXPECT_EQ(player().GetUserCoin(), 0);
+
+    Play("tap \"Claim x3\"\nsee \"Reward earned\"\nwait 3\nexpect mission == Rada 0");
+    Play("tap \"AdClose\"\nexpect mission == None 5");
+    EXPECT_EQ(player().GetUserCoin(), 13860);
+    EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::WatchAds), 1);
+}
+
+TEST_F(ResultScreensTest, TheChestAlternatesAndAVideoOpensItEitherWay) {
+    const struct {
+        const char* shown;
+        bool watch;
+    } wins[] = {{"50%", false}, {"100%", true}, {"50%", true}, {"50%", false}};
+    int level = Level();
+    for (const auto& round : wins) {
+        SCOPED_TRACE(level);
+        win().Init();
+        Play("see \"No thanks\"\nsee \"" + std::string(round.shown) + "\" 0");
+        EXPECT_FALSE(OwnsChestPart());
+        Play(round.watch ? "tap \"Open chest\"" : "tap \"No thanks\"");
+        if (round.watch)
+            WatchVideo();
+        Play(
+            "tap \"NEXT LEVEL\"\nenter-city\nexpect gameState == Play 0\nexpect mission == Rada 0");
+        EXPECT_EQ(OwnsChestPart(), round.watch);
+        EXPECT_EQ(Level(), ++level);
+    }
+    EXPECT_EQ(player().GetUserCoin(), 4620 + 4730 + 4840 + 4950);
+}
+
+TEST_F(ResultScreensTest, WithNoPartLeftToWinThereIsNoChest) {
+    using enum ItemType;
+    for (const ItemType type : {Tire, Rim, Color, Skin, Smoke, DishBrake})
+        for (const BaseItemData* part : GameDataManager::Instance->garaCustomData.ItemsOf(type))
+            player().UnlockItem(type, part->id);
+    win().Init();
+    Play("see \"YOUR REWARD\" 5.5");
+    EXPECT_FALSE(IsOn(chest()));
+    EXPECT_EQ(Level(), 3);
+}
+
+TEST_F(ResultScreensTest, ALossIsOneResultAndOneChoice) {
+    PlayerPreb::SetFirstTimeTryCar(0);
+    lose().Init(LoseReason::DeadZone);
+    lose().Init(LoseReason::TimeOut);
+    win().Init();
+    EXPECT_FALSE(IsOn(win()));
+    Play("see \"1430\"\nsee \"CLAIM AND LEAVE\"");
+
+    lose().ClickClaim();
+    lose().ClickClaim();
+    lose().ClickNext();
+    Play("expect scene == Garage 2\nexpect mission == None 0\ngone \"MrecAd\" 1");
+    EXPECT_EQ(player().GetUserCoin(), 1430);
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(PlayerPreb::GetGoalMission(MissionType::Rada), 1);
+    ASSERT_EQ(Logged("x_level_rada_fail").size(), 1u);
+    EXPECT_EQ(Logged("x_level_rada_fail")[0]["reason"].String(), "dead_zone");
+}
+
+TEST_F(ResultScreensTest, SkippingMovesOnOneLevelAndPaysNothing) {
+    lose().Init(LoseReason::TimeOut);
+    lose().ClickNext();
+    lose().ClickNext();
+    Play("wait 1\nenter-city\nexpect mission == Rada 0\ngone \"MrecAd\" 0");
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(player().GetUserCoin(), 0);
+}
+
+TEST_F(ResultScreensTest, AWreckedRobberCannotSkipButRetriesInAWholeCar) {
+    Play("mission RopeBank 1");
+    CrashTo(0);
+    lose().ClickNext();
+    Play("tap \"TRY AGAIN\"\nwait 1\nenter-city");
+    EXPECT_EQ(player().GetMissionLevel(MissionType::RopeBank), 1);
+    EXPECT_EQ(health().hp, 100);
+    EXPECT_EQ(Logged("x_level_ropebank_fail").at(0)["reason"].String(), "car_broke_misson");
+}
