@@ -14,7 +14,7 @@ TEST_F(GameManagerTest, StartsAtTheLastGarageOrTheFirstWhenThatIsUnknown) {
     for (const auto& [stored, exit] : {std::pair{2, 2}, {7, 0}, {-1, 0}}) {
         PlayerPreb::SetGaraChoose(stored);
         player().SetCurrentItemUserUse(ItemType::Car, stored == 7 ? 99 : 0);
-        Reload();
+        LoadCity();
         const Vec3 wanted = city().spawManager->garaPos[exit]->Position();
         EXPECT_LT(glm::distance(car().transform().Position(), wanted), 1) << stored;
         EXPECT_TRUE(car().IsControllable());
@@ -50,7 +50,7 @@ TEST_F(GameManagerTest, TheSaveHoldsDamageDistanceAndCooldownsHoweverTheDriveEnd
         EXPECT_GT(taken.currentTime, 0);
         ++pickup;
         if (ending != "relaunch")
-            Reload();
+            LoadCity();
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(GameManagerTest, TheAdBreakComesOnRealTimeAndSoonerTheSecondTime) {
     PlayerPreb::SetTimeShowInterCity(4);
     PlayerPreb::SetTimeShowInterCityNext(1);
     for (const double seconds : {5, 2}) {
-        Reload();
+        LoadCity();
         Time::SetScale(0);
         game.Wait(seconds - 1);
         EXPECT_FALSE(IsOn(hud().uIShowInterInCity));

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "city/GameManager.h"
-#include "city/Player.h"
-#include "city/car/CarHP.h"
-#include "data/PlayerPreb.h"
-#include "data/progress/UserDataManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/vehicle/VehicleController.h"
-#include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
-#include "support/GameTest.h"
-#include "support/LoggedEvents.h"
+#include "support/FreeCityTest.h"
 
-/// A returning player, standing at the garage exit in car 0, whom no mission offer interrupts.
-class CityTest : public GameTest {
+/// The free city in car 0, with ways to damage it.
+class CityTest : public FreeCityTest {
 protected:
     CityTest() {
-        Play("skip-intro\npref TIME_TO_SHOW_POPUP_MISSON 9999\nenter-city\ngive car 0");
-        Reload();
+        Play("give car 0");
+        LoadCity();
     }
 
-    void Reload() { Play("load BigCity\nwait 0.6"); }
+    /// Unlike `Reload`, it taps nothing away.
+    void LoadCity() { Play("load BigCity\nwait 0.6"); }
 
     /// Tells the car of a hit on a new object: `impact` 1 is 10,000 N s. Scenery has no `mass`.
     GameObject& Hit(const std::string& tag, float impact, float mass = 0) {
@@ -40,16 +33,8 @@ protected:
         Hit("Untagged", 3);
     }
 
-    void WatchVideo() { Play("see \"Reward earned\"\ntap \"AdClose\""); }
-
-    std::vector<Content> Logged(const std::string& event) {
-        return LoggedEvents(game.options().dataDir, event);
-    }
-
     static bool IsOn(const Ref<Component>& part) { return part->gameObject().IsActiveSelf(); }
 
-    static GameManager& city() { return *GameManager::Instance; }
-    static UIGamePlayManager& hud() { return *UIGamePlayManager::Instance; }
     static UIInstance& screens() { return *UIInstance::Instance; }
     static UserDataManager& player() { return *UserDataManager::Instance; }
     static VehicleController& car() { return *Player::Vehicle(); }

@@ -7,11 +7,10 @@
 #include "data/progress/UserDataManager.h"
 #include "platform/vehicle/VehicleController.h"
 #include "screens/hud/UIGamePlayManager.h"
-#include "support/GameTest.h"
-#include "support/LoggedEvents.h"
+#include "support/GameServicesTest.h"
 
 /// A returning player at the garage exit, whom no timed offer or ad break will interrupt.
-class FreeCityTest : public GameTest {
+class FreeCityTest : public GameServicesTest {
 protected:
     FreeCityTest() {
         Play("skip-intro\npref TIME_TO_SHOW_POPUP_MISSON 9999\npref TimeShowInterCity 9999\n"
@@ -26,9 +25,7 @@ protected:
     void Reload() { Play("load BigCity\nenter-city"); }
     void WatchVideo() { Play("see \"Reward earned\"\ntap \"AdClose\""); }
 
-    size_t TimesLogged(const std::string& event) {
-        return LoggedEvents(game.options().dataDir, event).size();
-    }
+    size_t TimesLogged(const std::string& event) { return Logged(event).size(); }
 
     static int Coins() { return UserDataManager::Instance->GetUserCoin(); }
     static int Gems() { return UserDataManager::Instance->GetUserGem(); }

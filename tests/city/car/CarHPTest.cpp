@@ -54,7 +54,7 @@ TEST_F(CarHPTest, LosesGlassAndPanelsInStagesAndComesBackWithoutThem) {
                   stage.panelsOff)
             << stage.hp;
     }
-    Reload();
+    LoadCity();
     EXPECT_EQ(health().hp, 30);
     EXPECT_FALSE(health().glass->IsActiveSelf());
     EXPECT_FALSE(health().glassPar[0]->IsPlaying());
@@ -88,13 +88,13 @@ TEST_F(CarHPTest, AWreckOpensTheScreenOfItsMode) {
 
 TEST_F(CarHPTest, ASavedWreckBurnsInTheGarageAndAsksForARepairInTheCity) {
     CrashTo(0);
-    Play("pref LastDailyClaim 2026-01-31T08:00\nload Garage\nwait 1");
+    Play("load Garage\nwait 1");
     EXPECT_TRUE(health().fireVFX->IsPlaying());
     health().hp = 10; // There is no HUD to tell of this one.
     Hit("Obstacle", 3);
     EXPECT_EQ(health().hp, 0);
 
-    Reload();
+    LoadCity();
     EXPECT_TRUE(health().fireVFX->IsPlaying());
     EXPECT_FALSE(health().exploVFX->IsPlaying());
     EXPECT_TRUE(IsOn(hud().uICrash));

@@ -14,7 +14,7 @@ protected:
     void Open(MissionType kind, int savedLevel = 0) {
         player().SetMissionLevel(kind, savedLevel);
         screens().currentMission = kind;
-        Reload();
+        LoadCity();
     }
 
     void StartWithClock(int seconds) {

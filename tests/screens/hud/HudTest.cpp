@@ -48,7 +48,7 @@ TEST_F(HudTest, ACoinBurstPaysOnceAtItsEndOrAtTheEndOfTheScene) {
     EXPECT_EQ(player().GetUserCoin(), coins + 1000);
 
     hud().SpawnParCoin(ParCoinType::Wanted);
-    Reload();
+    LoadCity();
     game.Wait(2);
     EXPECT_EQ(player().GetUserCoin(), coins + 4000);
 }

@@ -9,7 +9,7 @@
 class ResultScreensTest : public CityTest {
 protected:
     ResultScreensTest() {
-        Play("pref SHOW_INTER_UI_WIN 0\npref TimeShowInterCity 9999\nmission Rada 2");
+        Play("pref SHOW_INTER_UI_WIN 0\nmission Rada 2");
         player().SetUserCoin(-player().GetUserCoin());
     }
 
