@@ -98,7 +98,7 @@ void AddWordBar(const HudLayers& layers) {
     constexpr float kSlotSize = 128;
     const Word* word = UIGroupWord::CurrentWord();
     // Outside the fading layer, so that a pause cannot stop the reveal that ends in the reward.
-    const ui::Node row = ui::Row(layers.behind).Named("Word").Size(0).At(ui::kTop, 0, -270);
+    const ui::Node row = ui::Row(layers.behind).Named("Word").Size(0).At(ui::kTop, -20, -130);
     auto& bar = row.Add<UIGroupWord>();
     for (char letter = 'a'; letter <= 'z'; ++letter)
         bar.imgLetters.push_back(ui::Art(std::string("letter_") + letter));
