@@ -27,6 +27,5 @@ Commands SetUpCommands();
 Commands CaptureCommands();
 Commands StateCommands();
 Commands MonkeyCommands();
-Commands BenchCommands();
 
 } // namespace playtest

@@ -73,7 +73,8 @@ void Game::RunFrames(long count) {
             m_events->Poll();
         if (engine().IsQuitRequested())
             throw Failure("the game was asked to quit");
-        engine().Frame(kFrameSeconds);
+        const auto simulate = [this] { engine().Frame(kFrameSeconds); };
+        aroundFrame ? aroundFrame(simulate) : simulate();
         if (Time::FrameCount() % kFramesBetweenPaints == 0)
             Service<UISystem>().Paint();
         ThrowIfBroken();

@@ -52,6 +52,9 @@ public:
     /// The player's own chance, which leaves the game's numbers alone.
     RandomStream& random() { return m_random; }
 
+    /// When set, it is handed each frame's work to run, and may time it and draw the result.
+    std::function<void(const std::function<void()>& simulate)> aroundFrame;
+
     /// Runs the first frame, which builds the boot scene, unless it has run already.
     void Boot();
     /// Each throws a Failure as soon as the frame loop has caught an exception.

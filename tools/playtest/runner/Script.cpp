@@ -14,7 +14,7 @@ const Commands& AllCommands() {
         Commands commands;
         for (const Commands& topic : {TimeCommands(), ScreenCommands(), JourneyCommands(),
                                       DrivingCommands(), SetUpCommands(), CaptureCommands(),
-                                      StateCommands(), MonkeyCommands(), BenchCommands()})
+                                      StateCommands(), MonkeyCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();

@@ -1,0 +1,30 @@
+// Measures the game's speed. scripts/bench runs every measure, each in a process of its own.
+
+#include "bench/measures/Measures.h"
+#include "host/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    const std::map<std::string, void (*)(const bench::Options&)> measures{
+        {"frames", bench::MeasureFrames},   {"simulation", bench::MeasureSimulation},
+        {"start", bench::MeasureStartUp},   {"loads", bench::MeasureLoads},
+        {"memory", bench::MeasureMemory}};
+    std::string measure;
+    bench::Options options;
+
+    CLI::App app("Measures the speed of Okandra, off screen.", "bench");
+    app.add_option("MEASURE", measure, "What to measure")
+        ->required()
+        ->check(CLI::IsMember(measures));
+    host::AddSizeOption(app, options.game.window);
+    app.add_option("--data-dir", options.game.dataDir, "start: a returning player's saves")
+        ->type_name("DIR");
+    app.add_option("--quality", options.qualities, "frames: levels from 1 to 4 (2 1)")
+        ->check(CLI::Range(1, 4));
+    app.add_option("--only", options.only, "frames: the drives whose name has this in it");
+    app.add_option("--pictures", options.pictures, "frames: keeps each drive's last frame here")
+        ->type_name("DIR");
+
+    return host::RunProgram(app, argc, argv, [&] { measures.at(measure)(options); });
+}

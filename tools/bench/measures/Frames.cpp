@@ -1,0 +1,86 @@
+#include "bench/measures/Drives.h"
+#include "bench/measures/Gauges.h"
+#include "bench/measures/Measures.h"
+#include "host/Display.h"
+#include "platform/graphics/Quality.h"
+#include "platform/vehicle/VehicleController.h"
+#include "playtest/runner/Finger.h"
+#include "playtest/runner/Objects.h"
+#include "playtest/runner/Prompts.h"
+
+#include <fmt/format.h>
+
+namespace bench {
+namespace {
+
+constexpr double kSecondsDriven = 8;
+/// These put the scene's meshes, pictures and shadows in place, which the load times pay for.
+constexpr int kFramesToSettle = 10;
+constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
+
+struct FrameLog {
+    Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
+};
+
+FrameLog Record(playtest::Game& game, const Drive& drive) {
+    FrameLog log;
+    int frames = 0;
+    game.aroundFrame = [&](const auto& simulate) {
+        const Stopwatch watch;
+        simulate();
+        const double simulated = watch.Wall();
+        DrawAndFinish(game);
+        if (++frames <= kFramesToSettle)
+            return;
+        log.wall.Add(watch.Wall());
+        log.mainCpu.Add(watch.ThreadCpu());
+        log.allCpu.Add(watch.ProcessCpu());
+        log.simulation.Add(simulated);
+        log.triangles.Add(game.display().renderer.Stats().triangles);
+        log.drawCalls.Add(game.display().renderer.Stats().drawCalls);
+        log.speed.Add(playtest::PlayerCar().Speed());
+    };
+    game.RunFrames(kFramesToSettle);
+    drive.run(game, kSecondsDriven);
+    game.aroundFrame = nullptr;
+    if (!playtest::CanDrive())
+        throw playtest::Failure(
+            fmt::format("{} was cut short; {}", drive.name, playtest::DescribeScreen()));
+    return log;
+}
+
+void Print(const char* name, const FrameLog& log) {
+    const double median = log.wall.Median();
+    const double slow = log.wall.Percentile(99);
+    PrintRow(fmt::format("  {}", name),
+             fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}", median,
+                         slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
+                         log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
+                         log.drawCalls.Median(), log.speed.Mean()));
+}
+
+void MeasureDrive(const Options& options, const Drive& drive, int quality) {
+    playtest::Game game(options.game);
+    Play(game, fmt::format("pref Quality {}", quality));
+    EnterCity(game);
+    Play(game, drive.start);
+    Print(drive.name, Record(game, drive));
+    if (options.pictures.empty())
+        return;
+    const auto file = options.pictures / fmt::format("{} {}.png", drive.name, quality);
+    Play(game, fmt::format("shot \"{}\"", file.string()));
+}
+
+} // namespace
+
+void MeasureFrames(const Options& options) {
+    for (const int quality : options.qualities) {
+        PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
+                 "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h");
+        for (const Drive& drive : AllDrives())
+            if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
+                MeasureDrive(options, drive, quality);
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "playtest/runner/Game.h"
+
+#include <vector>
+
+/// Each measure prints its part of the table, and throws when the game did not play as planned.
+namespace bench {
+
+struct Options {
+    playtest::Options game;
+    std::vector<int> qualities{2, 1};
+    std::string only;
+    std::filesystem::path pictures;
+};
+
+/// Whole frames: simulated, drawn and waited for, one after the other.
+void MeasureFrames(const Options& options);
+/// Frames that are not drawn, with more and more traffic and props.
+void MeasureSimulation(const Options& options);
+/// The game's own loop on the wall clock, from the start of this process until it is minimised.
+void MeasureStartUp(const Options& options);
+void MeasureLoads(const Options& options);
+void MeasureMemory(const Options& options);
+
+} // namespace bench
