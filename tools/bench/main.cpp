@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--quality", options.qualities, "frames: levels from 1 to 4 (2 1)")
         ->check(CLI::Range(1, 4));
+    app.add_option("--seconds", options.seconds, "frames: how long each drive lasts (8)")
+        ->check(CLI::Range(0.5, 60.0));
     app.add_option("--only", options.only, "frames: the drives whose name has this in it");
     app.add_option("--pictures", options.pictures, "frames: keeps each drive's last frame here")
         ->type_name("DIR");

@@ -13,7 +13,6 @@
 namespace bench {
 namespace {
 
-constexpr double kSecondsDriven = 8;
 /// These put the scene's meshes, pictures and shadows in place, which the load times pay for.
 constexpr int kFramesToSettle = 10;
 constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
@@ -22,7 +21,7 @@ struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
 };
 
-FrameLog Record(playtest::Game& game, const Drive& drive) {
+FrameLog Record(playtest::Game& game, const Drive& drive, double seconds) {
     FrameLog log;
     int frames = 0;
     game.aroundFrame = [&](const auto& simulate) {
@@ -41,7 +40,7 @@ FrameLog Record(playtest::Game& game, const Drive& drive) {
         log.speed.Add(playtest::PlayerCar().Speed());
     };
     game.RunFrames(kFramesToSettle);
-    drive.run(game, kSecondsDriven);
+    drive.run(game, seconds);
     game.aroundFrame = nullptr;
     if (!playtest::CanDrive())
         throw playtest::Failure(
@@ -64,7 +63,7 @@ void MeasureDrive(const Options& options, const Drive& drive, int quality) {
     Play(game, fmt::format("pref Quality {}", quality));
     EnterCity(game);
     Play(game, drive.start);
-    Print(drive.name, Record(game, drive));
+    Print(drive.name, Record(game, drive, options.seconds));
     if (options.pictures.empty())
         return;
     const auto file = options.pictures / fmt::format("{} {}.png", drive.name, quality);

@@ -10,6 +10,7 @@ namespace bench {
 struct Options {
     playtest::Options game;
     std::vector<int> qualities{2, 1};
+    double seconds = 8; ///< Of each drive.
     std::string only;
     std::filesystem::path pictures;
 };
