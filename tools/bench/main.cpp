@@ -7,8 +7,10 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const bench::Options&)> measures{
-        {"frames", bench::MeasureFrames},   {"simulation", bench::MeasureSimulation},
-        {"start", bench::MeasureStartUp},   {"loads", bench::MeasureLoads},
+        {"frames", bench::MeasureFrames},
+        {"simulation", bench::MeasureSimulation},
+        {"start", bench::MeasureStartUp},
+        {"loads", bench::MeasureLoads},
         {"memory", bench::MeasureMemory}};
     std::string measure;
     bench::Options options;

@@ -1,15 +1,15 @@
 #include "host/render/Renderer.h"
 
 #include "host/render/OverlayPass.h"
+#include "host/render/PostPass.h"
 #include "host/render/RenderTarget.h"
 #include "host/render/ScenePass.h"
 #include "host/render/ShadowMap.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawList2D.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Engine.h"
-
-#include <glm/gtc/type_ptr.hpp>
 
 namespace host {
 namespace {
@@ -34,33 +34,27 @@ std::shared_ptr<Texture> ReadPicture(GLuint framebuffer, int width, int height) 
 struct Renderer::Pipeline {
     Gpu gpu;
     ScenePass scene;
+    PostPass post;
     OverlayPass overlay;
     std::optional<ShadowMap> shadows;
-    std::optional<RenderTarget> offscreen;
     Frame current;
     glm::ivec2 screenSize;
 
-    void DrawWorld(const Frame& frame, GLuint framebuffer, int width, int height);
+    void DrawWorld(const Frame& frame, GLuint framebuffer, const ScenePass::Area& area);
     void UpdateShadows(const Frame& frame);
-    void PostProcess(const Frame& frame, GLuint picture, GLuint framebuffer);
 };
 
-void Renderer::Pipeline::DrawWorld(const Frame& frame, GLuint framebuffer, int width, int height) {
+void Renderer::Pipeline::DrawWorld(const Frame& frame, GLuint framebuffer,
+                                   const ScenePass::Area& area) {
     UpdateShadows(frame);
-    const int samples = frame.quality.samples;
-    const bool effects = frame.post != PostEffects{};
-    const bool direct = !effects && !frame.quality.smoothEdges && samples == 0;
-    const float resolution = effects ? frame.quality.effectResolution : 1;
-    const glm::ivec2 size = glm::max(glm::round(Vec2(width, height) * resolution), 1.0f);
-    if (!direct && !(offscreen && offscreen->Matches(size.x, size.y, samples)))
-        offscreen.emplace(size.x, size.y, samples);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, direct ? framebuffer : offscreen->Framebuffer());
-    glViewport(0, 0, size.x, size.y);
-    scene.Draw(gpu, frame, shadows ? shadows->Size() : 0);
-    glViewport(0, 0, width, height);
-    if (!direct)
-        PostProcess(frame, offscreen->Resolve(), framebuffer);
+    const int shadowMapSize = shadows ? shadows->Size() : 0;
+    if (PostPass::IsNeeded(frame)) {
+        scene.Draw(gpu, frame, post.Begin(frame, area), shadowMapSize);
+        post.End(gpu, frame, framebuffer, area);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        scene.Draw(gpu, frame, area, shadowMapSize);
+    }
 }
 
 void Renderer::Pipeline::UpdateShadows(const Frame& frame) {
@@ -72,25 +66,6 @@ void Renderer::Pipeline::UpdateShadows(const Frame& frame) {
     if (!shadows || shadows->Size() != size)
         shadows.emplace(size);
     shadows->Update(gpu, frame);
-}
-
-void Renderer::Pipeline::PostProcess(const Frame& frame, GLuint picture, GLuint framebuffer) {
-    const PostEffects& post = frame.post;
-    unsigned features = frame.quality.smoothEdges ? kSmoothEdges : 0u;
-    if (post.aberration != 0)
-        features |= kAberration;
-    if (post.contrast != 1 || post.saturation != 1 || post.filter != Vec3(1))
-        features |= kGrade;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    const Program& program = gpu.shaders.Use(Shader::Post, features);
-    glUniform4f(program.post, post.distortion, post.aberration, post.contrast, post.saturation);
-    glUniform4fv(program.color, 1, glm::value_ptr(Vec4(post.filter, 1)));
-    glBindTexture(GL_TEXTURE_2D, picture);
-    gpu.CoverScreen();
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 Renderer::Renderer() : m_pipeline(std::make_unique<Pipeline>()) {
@@ -107,7 +82,7 @@ void Renderer::Attach() {
         if (std::max(width, height) > largest)
             return std::shared_ptr<Texture>();
         const RenderTarget target(width, height, 0);
-        m_pipeline->DrawWorld(frame, target.Framebuffer(), width, height);
+        m_pipeline->DrawWorld(frame, target.Framebuffer(), {{width, height}});
         return ReadPicture(target.Framebuffer(), width, height);
     };
 }
@@ -118,10 +93,11 @@ void Renderer::Draw(const DrawList2D& overlay, int width, int height) {
     Pipeline& pipeline = *m_pipeline;
     pipeline.gpu.stats = {};
     pipeline.screenSize = {width, height};
-    if (const Camera* camera = Camera::Main()) {
+    const auto hiddenRows = static_cast<int>(overlay.HiddenHeight(width) + 0.4f);
+    if (const Camera* camera = Camera::Main(); camera && hiddenRows < height) {
         Frame& frame = pipeline.current;
         Service<Graphics>().BuildFrame(*camera, static_cast<float>(width) / height, frame);
-        pipeline.DrawWorld(frame, kScreen, width, height);
+        pipeline.DrawWorld(frame, kScreen, {{width, height}, hiddenRows});
         frame.opaque.clear();
         frame.transparent.clear();
     } else {

@@ -34,6 +34,18 @@ Mat4 ScreenToSight(const Mat4& viewProjection) {
     return {Vec4(back[0], 0), Vec4(back[1], 0), Vec4(0), Vec4(back[2], 0)};
 }
 
+/// The share of the screen's height, from its bottom, in which no sky above the horizon is seen.
+float LowestHorizon(const Mat4& viewProjection) {
+    const Vec4 rise = glm::transpose(ScreenToSight(viewProjection))[1];
+    if (rise.y <= 0)
+        return 0;
+    return Clamp01(0.5f - 0.5f * (rise.w + std::abs(rise.x)) / rise.y);
+}
+
+void DrawOnlyAbove(int row, const ScenePass::Area& area) {
+    glScissor(0, row, area.size.x, area.size.y - row);
+}
+
 bool IsMirrored(const DrawItem& item) {
     return glm::determinant(glm::mat3(item.world)) < 0;
 }
@@ -109,7 +121,7 @@ ScenePass::ScenePass() : m_clouds(Texture::Load("effects/clouds")) {
     m_clouds->repeat = true;
 }
 
-void ScenePass::Draw(Gpu& gpu, const Frame& frame, int shadowMapSize) {
+void ScenePass::Draw(Gpu& gpu, const Frame& frame, const Area& area, int shadowMapSize) {
     SetFrameUniforms(frame, shadowMapSize);
     unsigned features = frame.environment.softboxes > 0 ? kSoftboxes : 0u;
     if (!frame.quality.fineReflections)
@@ -122,14 +134,21 @@ void ScenePass::Draw(Gpu& gpu, const Frame& frame, int shadowMapSize) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glPolygonOffset(-1, -4);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, area.size.x, area.size.y);
+    // Below the horizon this is all there is of the sky.
+    const Color& haze = frame.environment.horizon;
+    glClearColor(haze.r, haze.g, haze.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    DrawOnlyAbove(area.hiddenRows, area);
     OrderFacesOfOneMesh(gpu, frame);
     DrawItems(gpu, frame, frame.opaque, features);
 
     glDepthMask(GL_FALSE);
-    DrawSky(gpu);
+    DrawSky(gpu, frame, area);
     glEnable(GL_BLEND);
     DrawItems(gpu, frame, frame.transparent, features | kBlended);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePass::SetFrameUniforms(const Frame& frame, int shadowMapSize) {
@@ -175,10 +194,13 @@ void ScenePass::DrawItems(Gpu& gpu, const Frame& frame, std::span<const DrawItem
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::DrawSky(Gpu& gpu) {
+void ScenePass::DrawSky(Gpu& gpu, const Frame& frame, const Area& area) {
+    const int horizon = static_cast<int>(LowestHorizon(frame.viewProjection) * area.size.y);
+    DrawOnlyAbove(std::max(horizon, area.hiddenRows), area);
     gpu.shaders.Use(Shader::Sky, kSky);
     gpu.Bind(m_clouds);
     gpu.CoverScreen();
+    DrawOnlyAbove(area.hiddenRows, area);
 }
 
 } // namespace host

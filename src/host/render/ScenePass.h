@@ -11,14 +11,20 @@ class ScenePass {
 public:
     ScenePass();
 
+    /// The lower left part of the framebuffer that the view fills, in pixels.
+    struct Area {
+        glm::ivec2 size;
+        int hiddenRows = 0; ///< From the bottom; they are left as they are.
+    };
+
     /// `shadowMapSize` is that of the bound shadow map, or 0.
-    void Draw(Gpu& gpu, const Frame& frame, int shadowMapSize);
+    void Draw(Gpu& gpu, const Frame& frame, const Area& area, int shadowMapSize);
 
 private:
     void SetFrameUniforms(const Frame& frame, int shadowMapSize);
     void DrawItems(Gpu& gpu, const Frame& frame, std::span<const DrawItem> items,
                    unsigned features);
-    void DrawSky(Gpu& gpu);
+    void DrawSky(Gpu& gpu, const Frame& frame, const Area& area);
 
     GlBuffer m_uniforms;
     std::shared_ptr<Texture> m_clouds;

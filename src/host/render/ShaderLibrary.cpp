@@ -74,7 +74,8 @@ Program Prepare(GLuint name) {
     glUniform1i(at("uShadowMap"), kShadowUnit);
     if (const GLuint block = glGetUniformBlockIndex(name, "Frame"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(name, block, ShaderLibrary::kFrameBinding);
-    return {name, at("uColor"), at("uGlow"), at("uUvOffset"), at("uToTarget"), at("uPost")};
+    return {name,        at("uColor"), at("uGlow"), at("uUvOffset"), at("uToTarget"),
+            at("uPost"), at("uSource")};
 }
 
 } // namespace

@@ -41,6 +41,7 @@ struct Program {
     GLint uvOffset = -1;
     GLint toTarget = -1;
     GLint post = -1;
+    GLint source = -1;
 };
 
 /// Compiles the shaders of assets/shaders, each variant when it is first used.

@@ -1,6 +1,23 @@
 #include "platform/graphics/DrawList2D.h"
 
+#include <algorithm>
+
+namespace {
+
+/// No pixel's centre lies in a gap narrower than this at the screen's border.
+constexpr float kNoGap = 0.4f;
+
+bool IsSolidRectangle(std::span<const Vertex2D, 4> corners) {
+    const Vec2 min = corners[0].position;
+    const Vec2 max = corners[2].position;
+    return corners[1].position == Vec2(max.x, min.y) && corners[3].position == Vec2(min.x, max.y) &&
+           std::ranges::all_of(corners, [](const Vertex2D& at) { return at.color.a == 255; });
+}
+
+} // namespace
+
 void DrawList2D::Clear() {
+    m_solids.clear();
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -24,4 +41,15 @@ void DrawList2D::AddQuad(const std::shared_ptr<Texture>& texture, const ClipRect
                          std::span<const Vertex2D, 4> corners) {
     static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
     Add(texture, clip, corners, kQuad);
+    if (!texture && IsSolidRectangle(corners))
+        m_solids.push_back(
+            {glm::max(corners[0].position, clip.min), glm::min(corners[2].position, clip.max)});
+}
+
+float DrawList2D::HiddenHeight(float width) const {
+    float height = 0;
+    for (const ClipRect& solid : m_solids)
+        if (solid.min.x < kNoGap && solid.max.x > width - kNoGap && solid.min.y < kNoGap)
+            height = std::max(height, solid.max.y);
+    return height;
 }

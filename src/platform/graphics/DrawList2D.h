@@ -44,6 +44,10 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const ClipRect& clip,
                  std::span<const Vertex2D, 4> corners);
 
+    /// How many pixels, from the bottom of a screen of that width up, lie behind plain opaque
+    /// quads.
+    float HiddenHeight(float width) const;
+
     const std::vector<Vertex2D>& Vertices() const { return m_vertices; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
@@ -52,4 +56,5 @@ private:
     std::vector<Vertex2D> m_vertices;
     std::vector<uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    std::vector<ClipRect> m_solids;
 };

@@ -52,10 +52,10 @@ void Print(const char* name, const FrameLog& log) {
     const double median = log.wall.Median();
     const double slow = log.wall.Percentile(99);
     PrintRow(fmt::format("  {}", name),
-             fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}", median,
-                         slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
-                         log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
-                         log.drawCalls.Median(), log.speed.Mean()));
+             fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}",
+                         median, slow, slow / median, log.wall.Percentile(100),
+                         log.simulation.Median(), log.mainCpu.Median(), log.allCpu.Median(),
+                         log.triangles.Median(), log.drawCalls.Median(), log.speed.Mean()));
 }
 
 void MeasureDrive(const Options& options, const Drive& drive, int quality) {

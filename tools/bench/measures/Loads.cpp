@@ -40,8 +40,10 @@ void PrintTimes(std::string_view label, const Samples& times) {
 /// The longest frame, drawn, that follows a tap on each car in view.
 Samples TimeCarSelection(Game& game) {
     Samples times;
-    for (int car = 0; const auto place = playtest::FindTouchable(fmt::format("Car {}", car));
-         ++car) {
+    for (int car = 0; car < std::ssize(UserDataManager::Instance->GetUserCarList()); ++car) {
+        const auto place = playtest::FindTouchable(fmt::format("Car {}", car));
+        if (!place)
+            continue;
         Samples frames;
         game.aroundFrame = [&](const auto& simulate) {
             const Stopwatch watch;

@@ -12,9 +12,9 @@ namespace {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
-        for (const Commands& topic : {TimeCommands(), ScreenCommands(), JourneyCommands(),
-                                      DrivingCommands(), SetUpCommands(), CaptureCommands(),
-                                      StateCommands(), MonkeyCommands()})
+        for (const Commands& topic :
+             {TimeCommands(), ScreenCommands(), JourneyCommands(), DrivingCommands(),
+              SetUpCommands(), CaptureCommands(), StateCommands(), MonkeyCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();
