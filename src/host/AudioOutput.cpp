@@ -73,6 +73,8 @@ void AudioOutput::Update() {
 
     const bool paused = Service<AudioListener>().paused || Engine::Current().IsPaused();
     for (const Voice& voice : Service<AudioSystem>().Voices()) {
+        if (!voice.source) // Destroyed at the end of the frame, after the voices were weeded.
+            continue;
         if (!m_sources.contains(voice.id))
             m_sources[voice.id] = OpenSource(voice);
         const ALuint source = m_sources[voice.id];

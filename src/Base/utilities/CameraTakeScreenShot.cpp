@@ -34,7 +34,7 @@ std::shared_ptr<Texture> Render(const Camera* camera, int scale) {
 
 fs::path Save(const std::shared_ptr<Texture>& picture, const fs::path& folder,
               const std::string& fileName) {
-    const fs::path file = folder / (fileName.empty() ? DefaultName() : fileName);
+    fs::path file = folder / (fileName.empty() ? DefaultName() : fileName);
     if (picture && picture->WritePng(file))
         return file;
     Log::Error("The screenshot {} could not be {}", file.string(), picture ? "written" : "drawn");

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <ranges>
+#include <stdexcept>
 
 Version Version::Parse(std::string_view text) {
     Version version;
     bool valid = true;
-    for (const auto piece : std::views::split(text, '.')) {
-        const std::string_view digits(piece.begin(), piece.end());
+    for (size_t start = 0; start <= text.size();) {
+        const std::string_view digits = text.substr(start, text.find('.', start) - start);
+        start += digits.size() + 1;
         int number = -1;
         const char* end = digits.data() + digits.size();
         valid &= std::from_chars(digits.data(), end, number).ptr == end && number >= 0;

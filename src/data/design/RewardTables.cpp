@@ -13,11 +13,11 @@ Gift ReadGift(const Content& json) {
 }
 
 AchievementData ReadDistanceAchievement(const Content& json) {
-    const AchievementData achievement{json["id"].Int(),
-                                      ReadEnum<RewardType>(json["rewardType"]),
-                                      {json["avatar"].String()},
-                                      Tables::AtLeast(json["value"], 0),
-                                      UnlockPrice::Read(json["unlockPrice"])};
+    AchievementData achievement{json["id"].Int(),
+                                ReadEnum<RewardType>(json["rewardType"]),
+                                {json["avatar"].String()},
+                                Tables::AtLeast(json["value"], 0),
+                                UnlockPrice::Read(json["unlockPrice"])};
     // The garage finds a car's achievement by value alone, whatever its reward type.
     const bool isCarId = achievement.value < Base::Halvren::UserData::kCarCount;
     if (isCarId != (achievement.rewardType == RewardType::Car))

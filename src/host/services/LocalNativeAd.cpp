@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {

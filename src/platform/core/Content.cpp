@@ -1,10 +1,13 @@
 #include "platform/core/Content.h"
 
+#include "platform/core/HexColor.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -85,6 +88,8 @@ int Content::Int() const {
 float Content::Float() const {
     if (!Json().is_number())
         Fail("must be a number");
+    if (std::abs(m_value->get<double>()) > std::numeric_limits<float>::max())
+        Fail("is too large");
     return m_value->get<float>();
 }
 
@@ -105,14 +110,10 @@ Vec3 Content::AsVec3() const {
 }
 
 Color Content::AsColor() const {
-    const std::string text = String();
-    const char* end = text.data() + text.size();
-    const bool hasAlpha = text.size() == 9;
-    unsigned hex = 0;
-    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, hex, 16).ptr != end)
+    const std::optional<Color> color = ParseHexColor(String());
+    if (!color)
         Fail("must be a colour such as \"#ff8800\"");
-    return hasAlpha ? Rgb(hex >> 8, static_cast<float>(hex & 255) / 255) : Rgb(hex);
+    return *color;
 }
 
 void Content::Fail(const std::string& problem) const {

@@ -4,7 +4,7 @@
 
 Environment Environment::Named(const std::string& name) {
     const Content entry = Resources::Table("tuning/environments")[name];
-    const Environment environment{
+    Environment environment{
         .toSun = NormalizeOr(entry["toSun"].AsVec3(), kUp),
         .sunLight = entry["sunLight"].AsColor(),
         .skyLight = entry["skyLight"].AsColor(),

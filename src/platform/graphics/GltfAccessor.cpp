@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -32,6 +33,8 @@ Vec4 GltfAccessor::Vector(size_t element) const {
     Vec4 value(1);
     if (m_isFloat) {
         std::memcpy(&value.x, bytes, m_components * sizeof(float));
+        if (!std::isfinite(value.x + value.y + value.z + value.w))
+            throw std::out_of_range("an accessor holds something that is not a number");
         return value;
     }
     const float span = m_componentSize == 1 ? 256.0f : 65536.0f;

@@ -12,7 +12,3 @@ inline const PackedColor kPackedWhite{255, 255, 255, 255};
 inline PackedColor Pack(Color color) {
     return PackedColor(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
-
-inline Color Unpack(PackedColor color) {
-    return Color(color) / 255.0f;
-}

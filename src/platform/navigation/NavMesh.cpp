@@ -69,7 +69,7 @@ NavMesh::NavMesh(const std::filesystem::path& file) : m_detour(std::make_unique<
     size_t offset = 0;
     const auto require = [&](bool sound) {
         if (!sound) {
-            throw ContentError(file.string() + ": not a navigation mesh");
+            throw ContentError(file.string() + ": damaged, or not a navigation mesh");
         }
     };
     const auto read = [&](void* target, size_t size) {
@@ -77,6 +77,12 @@ NavMesh::NavMesh(const std::filesystem::path& file) : m_detour(std::make_unique<
         std::memcpy(target, bytes.data() + offset, size);
         offset += size;
     };
+
+    uint32_t checksum = 0;
+    require(bytes.size() >= sizeof checksum);
+    const std::string_view body(bytes.data(), bytes.size() - sizeof checksum);
+    std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
+    require(checksum == NavMeshChecksum(body));
 
     NavMeshFileHeader header;
     read(&header, sizeof header);
@@ -101,10 +107,6 @@ NavMesh::~NavMesh() = default;
 
 std::shared_ptr<NavMesh> NavMesh::Load(const std::string& path) {
     return std::make_shared<NavMesh>(Resources::PathOf(path + ".nav"));
-}
-
-std::optional<Vec3> NavMesh::NearestPoint(Vec3 position) const {
-    return m_detour->Snap(position) ? std::optional(position) : std::nullopt;
 }
 
 NavMeshPath NavMesh::CalculatePath(Vec3 from, Vec3 to) const {

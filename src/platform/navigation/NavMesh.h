@@ -27,9 +27,6 @@ public:
     /// slopes. An end that cannot be reached gives no path.
     NavMeshPath CalculatePath(Vec3 from, Vec3 to) const;
 
-    /// The closest point of the mesh, if there is one within about 12 metres.
-    std::optional<Vec3> NearestPoint(Vec3 position) const;
-
 private:
     struct Detour;
     std::unique_ptr<Detour> m_detour;

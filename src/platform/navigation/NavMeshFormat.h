@@ -3,8 +3,18 @@
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <cstdint>
+#include <string_view>
 
-/// The baked navigation file: this header, then for each tile a 32-bit size and Detour's tile data.
+/// FNV-1a. Detour trusts the counts and indices inside a tile, so damage must be found beforehand.
+inline uint32_t NavMeshChecksum(std::string_view bytes) {
+    uint32_t hash = 0x811c9dc5;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x01000193;
+    return hash;
+}
+
+/// The baked navigation file: this header, then for each tile a 32-bit size and Detour's tile data,
+/// and last the checksum of all that.
 struct NavMeshFileHeader {
     static constexpr uint32_t kMagic = 0x564e4b4f; // "OKNV"
 

@@ -38,10 +38,6 @@ void RigidBody::SetKinematic(bool kinematic) {
     m_body->EditSettings().kinematic = kinematic;
 }
 
-bool RigidBody::DetectsCollisions() const {
-    return m_body->settings().detectsCollisions;
-}
-
 void RigidBody::SetDetectCollisions(bool detect) {
     m_body->EditSettings().detectsCollisions = detect;
 }

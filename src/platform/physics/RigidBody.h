@@ -22,7 +22,6 @@ public:
     bool IsKinematic() const;
     void SetKinematic(bool kinematic);
     /// When off, it touches nothing and sets off no trigger.
-    bool DetectsCollisions() const;
     void SetDetectCollisions(bool detect);
     /// A gliding body feels no gravity and passes through scenery and other gliding bodies.
     void SetGliding(bool gliding);

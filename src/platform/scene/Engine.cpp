@@ -75,7 +75,7 @@ void Engine::Frame(double seconds) {
 
     world.RunStarts(); // Nothing is drawn before its first run.
     world.RunLateUpdates();
-    for (const Phase phase : {Phase::Cameras, Phase::Effects, Phase::Layout, Phase::Draw})
+    for (const Phase phase : {Phase::Cameras, Phase::Effects, Phase::Layout})
         Run(phase);
 
     scheduler.ResumeAtEndOfFrame();

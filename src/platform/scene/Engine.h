@@ -20,8 +20,7 @@ enum class Phase {
     Animate,     ///< Tweens and timelines. `LateUpdate` follows.
     Cameras,
     Effects, ///< Particles and sound.
-    Layout,
-    Draw,
+    Layout,  ///< The UI. The host draws once the frame is over.
 };
 
 /// A service that takes part in every frame.

@@ -156,6 +156,8 @@ void Destroy(GameObject& object) {
 }
 
 void Destroy(Component& component) {
+    if (&component == &component.transform())
+        throw std::logic_error(component.gameObject().name + " cannot lose its transform");
     Service<World>().Doom(component);
 }
 

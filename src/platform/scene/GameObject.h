@@ -6,6 +6,14 @@
 #include <string_view>
 #include <type_traits>
 
+/// Whether a component leaves a per-frame step empty. A private override counts as an override.
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
 /// A named node of the scene. It owns its components and its children.
 class GameObject : public Object {
 public:
@@ -46,92 +54,87 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        using Inherited = void (Component::*)();
-        Attach(std::move(component),
-               {.fixed = !requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+        Attach(std::move(component), {.fixed = !InheritsFixedUpdate<T>,
+                                      .update = !InheritsUpdate<T>,
+                                      .late = !InheritsLateUpdate<T>});
+        return added;
     }
-    , .update = !requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }
-    , .late = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; }});
-return added;
-}
 
-/// The first component that is a `T` (a class or an interface), or null.
-template <class T>
-T* GetComponent() const {
-    for (const auto& component : m_components)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->m_doomed)
-            return match;
-    return nullptr;
-}
+    /// The first component that is a `T` (a class or an interface), or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : m_components)
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->m_doomed)
+                return match;
+        return nullptr;
+    }
 
-/// As `GetComponent`, but throws when there is none.
-template <class T>
-T& Get() const {
-    T* component = GetComponent<T>();
-    if (!component)
-        ThrowAbsentReference(typeid(T*));
-    return *component;
-}
+    /// As `GetComponent`, but throws when there is none.
+    template <class T>
+    T& Get() const {
+        T* component = GetComponent<T>();
+        if (!component)
+            ThrowAbsentReference(typeid(T*));
+        return *component;
+    }
 
-template <class T>
-T& GetOrAddComponent() {
-    T* component = GetComponent<T>();
-    return component ? *component : AddComponent<T>();
-}
+    template <class T>
+    T& GetOrAddComponent() {
+        T* component = GetComponent<T>();
+        return component ? *component : AddComponent<T>();
+    }
 
-template <class T>
-T* GetComponentInParent() const {
-    T* own = GetComponent<T>();
-    return own || !m_parent ? own : m_parent->GetComponentInParent<T>();
-}
+    template <class T>
+    T* GetComponentInParent() const {
+        T* own = GetComponent<T>();
+        return own || !m_parent ? own : m_parent->GetComponentInParent<T>();
+    }
 
-/// Searches this object and its descendants, active or not.
-template <class T>
-T* GetComponentInChildren() const {
-    const auto all = GetComponentsInChildren<T>();
-    return all.empty() ? nullptr : all.front();
-}
+    /// Searches this object and its descendants, active or not.
+    template <class T>
+    T* GetComponentInChildren() const {
+        const auto all = GetComponentsInChildren<T>();
+        return all.empty() ? nullptr : all.front();
+    }
 
-template <class T>
-std::vector<T*> GetComponentsInChildren() const {
-    std::vector<T*> found;
-    for (Component* component : ComponentsInTree())
-        if (auto* match = dynamic_cast<T*>(component); match && !component->m_doomed)
-            found.push_back(match);
-    return found;
-}
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found;
+        for (Component* component : ComponentsInTree())
+            if (auto* match = dynamic_cast<T*>(component); match && !component->m_doomed)
+                found.push_back(match);
+        return found;
+    }
 
-const std::vector<std::unique_ptr<Component>>& Components() const {
-    return m_components;
-}
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
-/// Calls `step` on each enabled component, catching what it throws.
-void Notify(const char* stepName, const std::function<void(Component&)>& step);
+    /// Calls `step` on each enabled component, catching what it throws.
+    void Notify(const char* stepName, const std::function<void(Component&)>& step);
 
 private:
-friend class World;
+    friend class World;
 
-void Attach(std::unique_ptr<Component> component, Component::Steps steps);
-std::vector<std::unique_ptr<GameObject>>& Siblings() const;
-std::vector<Component*> ComponentsInTree() const;
-void CollectComponents(std::vector<Component*>& components) const;
-void RefreshActive();
-void SpreadActive(std::vector<Component*>& affected);
-GameObject& Root();
+    void Attach(std::unique_ptr<Component> component, Component::Steps steps);
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    std::vector<Component*> ComponentsInTree() const;
+    void CollectComponents(std::vector<Component*>& components) const;
+    void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    GameObject& Root();
 
-GameObject* m_parent = nullptr;
-Transform* m_transform = nullptr;
-std::vector<std::unique_ptr<Component>> m_components;
-std::vector<std::unique_ptr<GameObject>> m_children;
-std::string m_scene; ///< Of a root; empty when it is kept across loads.
-bool m_activeSelf = true;
-bool m_active = true;
-bool m_doomed = false;
-}
-;
+    GameObject* m_parent = nullptr;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    std::string m_scene; ///< Of a root; empty when it is kept across loads.
+    bool m_activeSelf = true;
+    bool m_active = true;
+    bool m_doomed = false;
+};
 
 /// Runs the disable steps now and the destroy steps at the end of the frame.
 void Destroy(GameObject& object);
+/// A transform goes only with its object: asking for that throws.
 void Destroy(Component& component);
 
 /// Holds back the `Awake` of the components added during its life, so that their fields can be

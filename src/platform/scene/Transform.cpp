@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <cmath>
+
 void Transform::SetLocalPosition(Vec3 position) {
     m_position = position;
     Invalidate();
@@ -44,7 +46,11 @@ void Transform::Rotate(Vec3 localAxis, float degrees) {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return glm::inverse(glm::mat3(WorldMatrix())) * (world - Position());
+    const glm::mat3 axes(WorldMatrix());
+    // Scaled to nothing it has only one point, and dividing would leave NaN in a child for good.
+    if (!std::isnormal(glm::determinant(axes)))
+        return Vec3(0);
+    return glm::inverse(axes) * (world - Position());
 }
 
 const Transform* Transform::Parent() const {

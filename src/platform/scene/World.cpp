@@ -19,6 +19,10 @@ GameObject* FindActiveAmong(const std::vector<std::unique_ptr<GameObject>>& obje
     return nullptr;
 }
 
+bool IsInDoomedTree(const GameObject& object) {
+    return object.IsDoomed() || (object.Parent() && IsInDoomedTree(*object.Parent()));
+}
+
 /// Takes `item` out of its owner before deleting it, so that its destructor sees a sound list.
 template <class T>
 void Delete(std::vector<std::unique_ptr<T>>& owner, T& item) {
@@ -138,17 +142,8 @@ void World::FreeDoomed() {
         const auto objects = std::exchange(m_doomedObjects, {});
         const auto singles = std::exchange(m_doomedComponents, {});
 
-        std::vector<Component*> components;
-        for (const auto& component : singles)
-            if (component)
-                components.push_back(component.Get());
-        for (const auto& object : objects)
-            if (object)
-                object->CollectComponents(components);
-        for (Component* component : components) {
-            component->m_doomed = true;
-            if (std::exchange(component->m_awake, false))
-                Guarded("OnDestroy", [&] { component->OnDestroy(); });
+        // Until none is left, since a destroy step may move more objects under a doomed one.
+        while (RunDestroySteps(ComponentsOf(objects, singles))) {
         }
 
         for (auto* list : {&m_fixed, &m_update, &m_late})
@@ -160,6 +155,31 @@ void World::FreeDoomed() {
             if (object)
                 Free(*object);
     }
+}
+
+std::vector<Component*> World::ComponentsOf(const std::vector<Ref<GameObject>>& objects,
+                                            const std::vector<Ref<Component>>& singles) {
+    std::vector<Component*> components;
+    for (const auto& component : singles)
+        if (component)
+            components.push_back(component.Get());
+    for (const auto& object : objects)
+        if (object)
+            object->CollectComponents(components);
+    return components;
+}
+
+bool World::RunDestroySteps(const std::vector<Component*>& components) {
+    bool ranAny = false;
+    for (Component* component : components) {
+        // An earlier step may have moved its object out from under the doomed one.
+        component->m_doomed |= IsInDoomedTree(*component->m_object);
+        if (component->m_doomed && std::exchange(component->m_awake, false)) {
+            Guarded("OnDestroy", [&] { component->OnDestroy(); });
+            ranAny = true;
+        }
+    }
+    return ranAny;
 }
 
 void World::Free(Component& component) {

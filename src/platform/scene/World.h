@@ -37,6 +37,10 @@ private:
     void RunStep(const std::vector<Component*>& components, const char* stepName,
                  void (Component::*step)());
     static bool ShouldLive(const Component& component);
+    static std::vector<Component*> ComponentsOf(const std::vector<Ref<GameObject>>& objects,
+                                                const std::vector<Ref<Component>>& singles);
+    /// False when none of them had one left to run.
+    static bool RunDestroySteps(const std::vector<Component*>& components);
     static void Free(Component& component);
     static void Free(GameObject& object);
 

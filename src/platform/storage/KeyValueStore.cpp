@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/RewriteFile.h"
 
 #include <utility>
 
@@ -15,12 +16,7 @@ fs::path WithSuffix(fs::path file, const std::string& suffix) {
 
 /// Renames a database and its journal to a name that no earlier one has taken.
 fs::path SetAside(const fs::path& file) {
-    fs::path aside;
-    int number = 1;
-    do {
-        aside = WithSuffix(file, fmt::format(".damaged-{}", number++));
-    } while (fs::exists(aside));
-
+    fs::path aside = FreeDamagedName(file);
     for (const char* part : {"", "-wal", "-shm"}) {
         if (fs::exists(WithSuffix(file, part)))
             fs::rename(WithSuffix(file, part), WithSuffix(aside, part));

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 namespace {
 
 using Json = nlohmann::json;
@@ -36,11 +34,7 @@ struct FieldReader {
     void operator()(bool* value) const { *value = json.Bool(); }
     void operator()(int* value) const { *value = json.Int(); }
     void operator()(std::string* value) const { *value = json.String(); }
-    void operator()(float* value) const {
-        *value = json.Float();
-        if (!std::isfinite(*value))
-            json.Fail("is too large");
-    }
+    void operator()(float* value) const { *value = json.Float(); }
     void operator()(int64_t* value) const {
         if (!json.Json().is_number_integer())
             json.Fail("must be a whole number");

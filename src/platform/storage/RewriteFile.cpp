@@ -32,12 +32,12 @@ void RewriteFileStart(const fs::path& file, std::string_view bytes) {
     }
 }
 
+fs::path FreeDamagedName(const fs::path& file) {
+    for (int number = 1;; ++number)
+        if (fs::path name = file.string() + ".damaged-" + std::to_string(number); !fs::exists(name))
+            return name;
+}
+
 void KeepDamagedCopy(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        const fs::path copy = file.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(copy)) {
-            fs::copy_file(file, copy);
-            return;
-        }
-    }
+    fs::copy_file(file, FreeDamagedName(file));
 }

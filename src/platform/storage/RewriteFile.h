@@ -8,6 +8,8 @@
 /// either the old content or the new. Throws std::system_error.
 void RewriteFileStart(const std::filesystem::path& file, std::string_view bytes);
 
-/// Copies `file` to the first free name of FILE.damaged-1, FILE.damaged-2 and so on.
-/// Throws std::system_error.
+/// The first of FILE.damaged-1, FILE.damaged-2 and so on that does not exist yet.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
+
+/// Copies `file` to that name. Throws std::system_error.
 void KeepDamagedCopy(const std::filesystem::path& file);

@@ -33,7 +33,6 @@ public:
     void Stop();
 
     bool IsPlaying() const { return m_playing != nullptr; }
-    float Elapsed() const { return m_time; }
 
     void OnEnable() override;
     void OnDisable() override;

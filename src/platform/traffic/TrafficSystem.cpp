@@ -174,7 +174,8 @@ void TrafficSystem::Populate() {
     };
     for (auto tries = kTriesPerVehicle * (opening ? idle.size() : 1);
          tries > 0 && !idle.empty() && !near.empty(); --tries) {
-        const Spot& spot = *std::ranges::min({pick(near), pick(near), pick(near)}, {}, offLine);
+        const std::array drawn{pick(near), pick(near), pick(near)};
+        const Spot& spot = **std::ranges::min_element(drawn, {}, offLine);
         const bool crowded = std::ranges::any_of(taken, [&](Vec3 other) {
             return glm::distance(other, spot.position) < presence.spacing;
         });

@@ -1,9 +1,11 @@
 #include "platform/tween/TransformTweens.h"
 
 #include "platform/core/RandomStream.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -11,6 +13,8 @@ namespace {
 struct Property {
     Vec3 (Transform::*get)() const;
     void (Transform::*set)(Vec3);
+
+    bool operator==(const Property&) const = default;
 };
 
 constexpr Property kPosition{&Transform::Position, &Transform::SetPosition};
@@ -33,15 +37,34 @@ Tween TweenAxis(Transform& transform, Property property, int axis, float end, fl
     return Tween::To(transform, get, set, end, seconds);
 }
 
-/// Adds `offset(t)` to the value it finds, and puts that value back when it is interrupted.
+/// The punches and shakes that are playing.
+struct Offsets {
+    struct Entry {
+        Ref<Transform> transform;
+        Property property;
+        Tween tween;
+    };
+    std::vector<Entry> entries;
+};
+
+/// Adds `offset(t)` to the value it finds, and puts that value back when it is interrupted. It ends
+/// an earlier one on the same property, whose offset it would otherwise keep for good.
 Tween TweenOffset(Transform& transform, Property property, float seconds,
                   std::function<Vec3(float)> offset) {
+    auto& playing = Service<Offsets>().entries;
+    for (Offsets::Entry& entry : playing)
+        if (entry.transform == &transform && entry.property == property)
+            entry.tween.Kill();
+    std::erase_if(playing, [](const Offsets::Entry& entry) { return !entry.tween.IsPlaying(); });
+
     const auto rest = std::make_shared<Vec3>();
     const auto step = [=, &transform](float t) { (transform.*property.set)(*rest + offset(t)); };
-    return Tween::Run(transform, seconds, step)
-        .SetEase(Ease::Linear)
-        .OnBegin([=, &transform] { *rest = (transform.*property.get)(); })
-        .OnInterrupt([=, &transform] { (transform.*property.set)(*rest); });
+    Tween tween = Tween::Run(transform, seconds, step)
+                      .SetEase(Ease::Linear)
+                      .OnBegin([=, &transform] { *rest = (transform.*property.get)(); })
+                      .OnInterrupt([=, &transform] { (transform.*property.set)(*rest); });
+    playing.push_back({transform, property, tween});
+    return tween;
 }
 
 Tween TweenRotation(Transform& transform, float seconds, std::function<Quat(Quat, float)> turn) {
@@ -80,12 +103,6 @@ Tween TweenScale(Transform& transform, Vec3 scale, float seconds) {
 
 Tween TweenScale(Transform& transform, float scale, float seconds) {
     return TweenScale(transform, Vec3(scale), seconds);
-}
-
-Tween TweenLocalRotate(Transform& transform, Vec3 pitchYawRoll, float seconds) {
-    const Quat end = FromEuler(pitchYawRoll);
-    return TweenRotation(transform, seconds,
-                         [end](Quat from, float t) { return glm::slerp(from, end, t); });
 }
 
 Tween TweenSpin(Transform& transform, Vec3 localAxis, float degrees, float seconds) {

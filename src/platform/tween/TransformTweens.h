@@ -14,8 +14,6 @@ Tween TweenLocalMoveX(Transform& transform, float x, float seconds);
 Tween TweenLocalMoveY(Transform& transform, float y, float seconds);
 Tween TweenScale(Transform& transform, Vec3 scale, float seconds);
 Tween TweenScale(Transform& transform, float scale, float seconds);
-/// Takes the shortest way round.
-Tween TweenLocalRotate(Transform& transform, Vec3 pitchYawRoll, float seconds);
 /// Turns by `degrees` about one of its own axes, whole turns included.
 Tween TweenSpin(Transform& transform, Vec3 localAxis, float degrees, float seconds);
 

@@ -131,12 +131,6 @@ void Tween::KillAll(const Ref<Object>& target, bool complete) {
             tweens[i]->Kill(complete);
 }
 
-bool Tween::IsTweening(const Ref<Object>& target) {
-    return std::ranges::any_of(Service<TweenPlayer>().tweens, [&](const auto& tween) {
-        return tween->IsPlaying() && tween->target == target;
-    });
-}
-
 Tween Tween::SetEase(Ease ease) {
     return Edit([&](TweenState& state) { state.ease = ease; });
 }

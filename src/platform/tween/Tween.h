@@ -38,7 +38,6 @@ public:
 
     /// Ends every tween of `target`. With `complete` each jumps to its end and its callbacks run.
     static void KillAll(const Ref<Object>& target, bool complete = false);
-    static bool IsTweening(const Ref<Object>& target);
 
     Tween SetEase(Ease ease);
     Tween SetDelay(float seconds);

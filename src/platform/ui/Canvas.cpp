@@ -11,7 +11,7 @@ float Canvas::ScaleFactor() const {
 }
 
 bool Canvas::IsShown() const {
-    return IsActiveAndEnabled() && (!camera || camera->IsActiveAndEnabled());
+    return IsActiveAndEnabled() && (!camera || camera->IsShown());
 }
 
 void Canvas::Awake() {

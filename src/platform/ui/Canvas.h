@@ -11,7 +11,7 @@ class Camera;
 class Canvas : public UIComponent {
 public:
     int sortOrder = 0; ///< Higher is drawn later and touched first.
-    /// When set, the canvas shows only while this camera is enabled.
+    /// When set, the canvas shows only while this camera is the main one or in its stack.
     Ref<Camera> camera;
 
     /// Screen pixels per canvas unit.

@@ -34,13 +34,6 @@ Affine RectTransform::ToScreen() const {
     return {glm::mat2(canvas->ScaleFactor()), Service<Screen>().Size() * pivot};
 }
 
-Vec2 RectTransform::AnchoredPositionAt(Vec2 pixel) const {
-    const RectTransform* parent = Parent();
-    if (!parent)
-        return anchoredPosition;
-    return anchoredPosition + parent->ScreenToLocal(pixel) - ToParent(parent->LocalRect()).offset;
-}
-
 Rect RectTransform::RectIn(const Rect& parent) const {
     return RectOfSize(parent.Size() * (anchorMax - anchorMin) + sizeDelta);
 }
@@ -68,9 +61,10 @@ const RectTransform::Roles& RectTransform::roles() const {
         if (auto* layout = dynamic_cast<LayoutController*>(component.get()))
             m_roles.layouts.emplace_back(layout);
     // A group places its children in the size that a fitter has just given it.
-    std::ranges::stable_partition(m_roles.layouts, [](const Ref<LayoutController>& layout) {
-        return !dynamic_cast<LayoutGroup*>(layout.Get());
-    });
+    std::stable_partition(m_roles.layouts.begin(), m_roles.layouts.end(),
+                          [](const Ref<LayoutController>& layout) {
+                              return !dynamic_cast<LayoutGroup*>(layout.Get());
+                          });
     return m_roles;
 }
 

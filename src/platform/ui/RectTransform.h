@@ -35,8 +35,6 @@ public:
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
     /// Null for the root of a canvas.
     RectTransform* Parent() const;
@@ -45,8 +43,6 @@ public:
     Affine ToScreen() const;
     Rect ScreenRect() const { return ToScreen().Bounds(LocalRect()); }
     Vec2 ScreenToLocal(Vec2 pixel) const { return ToScreen().Undo(pixel); }
-    /// The anchored position that would put its pivot on `pixel`.
-    Vec2 AnchoredPositionAt(Vec2 pixel) const;
 
     // For walks down the tree, which already know the parent's rectangle.
     Rect RectIn(const Rect& parent) const;

@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace UIQuery {
 namespace {
 

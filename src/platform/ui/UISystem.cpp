@@ -12,6 +12,8 @@
 #include "platform/ui/UIQuery.h"
 #include "platform/ui/draw/Painter.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Text may stick out of its rectangle by this many pixels and still be drawn at a clip's edge.

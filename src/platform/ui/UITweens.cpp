@@ -48,7 +48,3 @@ Tween TweenAnchoredX(RectTransform& rect, float x, float seconds) {
 Tween TweenAnchoredY(RectTransform& rect, float y, float seconds) {
     return TweenField(rect, rect.anchoredPosition.y, y, seconds);
 }
-
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds) {
-    return TweenField(rect, rect.sizeDelta, sizeDelta, seconds);
-}

@@ -20,4 +20,3 @@ Tween TweenValue(Slider& slider, float value, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds);
 Tween TweenAnchoredX(RectTransform& rect, float x, float seconds);
 Tween TweenAnchoredY(RectTransform& rect, float y, float seconds);
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds);

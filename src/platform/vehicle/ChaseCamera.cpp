@@ -11,6 +11,8 @@
 #include "platform/vehicle/VehicleRegistry.h"
 #include "platform/vehicle/VehicleTuning.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPriority = 5;

@@ -8,6 +8,8 @@
 #include "platform/vehicle/VehicleRegistry.h"
 #include "platform/vehicle/WheelCollider.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DrivingInput kStopped{.brake = 1, .handbrake = 1};

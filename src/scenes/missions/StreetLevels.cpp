@@ -112,7 +112,8 @@ GameObject& BuildRobberLevel(const std::string& path) {
     LevelManager& level = CreateLevel(path, route);
     GameObject& root = level.gameObject();
     for (int car = 0; car < description["behind"].Int(); ++car) {
-        const float distance = kMidBlock - kPoliceGap * static_cast<float>(2 + car / 2);
+        const int row = 2 + car / 2;
+        const float distance = kMidBlock - kPoliceGap * static_cast<float>(row);
         level.spawnAICar.emplace_back(
             route.AddCarSpot(root, "Police", distance, car % 2 ? -kLane : kLane));
     }

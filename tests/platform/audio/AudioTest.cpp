@@ -130,4 +130,10 @@ TEST_F(AudioTest, NoBakedSoundIsSilentOrClips) {
     }
 }
 
+TEST_F(AudioTest, ASourcePlayedAfterItsDestructionWasAskedForIsSilent) {
+    Destroy(source);
+    source.Play();
+    EXPECT_TRUE(IsSilent());
+}
+
 } // namespace

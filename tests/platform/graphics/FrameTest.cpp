@@ -4,6 +4,7 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/PostVolume.h"
 #include "platform/scene/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineTest.h"
 #include "support/TestQuad.h"
 
@@ -64,9 +65,11 @@ TEST_F(FrameTest, OverlayCamerasAndEffectsCountOnlyWhileSwitchedIn) {
     Camera& ui = Spawn<Camera>();
     ui.overlay = true;
     EXPECT_EQ(Camera::Main(), &camera);
-    EXPECT_FALSE(ui.IsShown());
+    Canvas& canvas = Spawn<Canvas>();
+    canvas.camera = ui;
+    EXPECT_FALSE(canvas.IsShown());
     camera.stack.emplace_back(ui);
-    EXPECT_TRUE(ui.IsShown());
+    EXPECT_TRUE(canvas.IsShown());
 
     PostVolume& volume = Spawn<PostVolume>();
     auto& lens = volume.Add<LensDistortion>();

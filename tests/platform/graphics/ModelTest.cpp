@@ -23,6 +23,8 @@ const std::string kDocument = R"({
 
 class ModelTest : public EngineTest {
 protected:
+    float height = 3; ///< Of its one triangle.
+
     /// The document with one piece of its text replaced.
     std::shared_ptr<Model> Read(const std::string& from = "", const std::string& to = "") {
         std::string json = kDocument;
@@ -38,7 +40,7 @@ protected:
         write({2u, 76 + jsonSize, jsonSize});
         out << "JSON" << json;
         write({48u, 0x004e4942u});
-        write({0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 3.0f, 0.0f});
+        write({0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, height, 0.0f});
         write({0u, 1u, 2u});
         out.close();
         return Model::Read(file);
@@ -76,6 +78,8 @@ TEST_F(ModelTest, DamagedFilesAreContentErrors) {
         EXPECT_THROW(Read(from, to), ContentError) << to;
     EXPECT_THROW(Read()->RequireMaterial("rust"), ContentError);
     EXPECT_THROW(Texture::ReadPng(file), ContentError);
+    height = NAN;
+    EXPECT_THROW(Read(), ContentError);
 }
 
 } // namespace

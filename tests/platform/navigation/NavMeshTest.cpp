@@ -25,7 +25,9 @@ TEST_F(NavMeshTest, PathsGoRoundBlocksAndOverTheBridgeButNotIntoTheSea) {
 TEST_F(NavMeshTest, RefusesADamagedFile) {
     const std::string sound = ReadFile(Resources::PathOf("city/city.nav"));
     const auto file = dataDir.Path() / "damaged.nav";
-    for (const std::string& bytes : {std::string(), sound.substr(0, 999), "x" + sound}) {
+    std::string scribbled = sound;
+    scribbled.replace(sound.size() / 2, 8, "scribble");
+    for (const std::string& bytes : {std::string(), sound.substr(0, 999), "x" + sound, scribbled}) {
         std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_THROW(NavMesh{file}, ContentError);
     }

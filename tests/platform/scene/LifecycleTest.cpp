@@ -157,4 +157,36 @@ TEST_F(Lifecycle, HandlersMayChangeTheirEventAndEndWithTheirOwner) {
     EXPECT_EQ(calls, "aac");
 }
 
+TEST_F(Lifecycle, ADestroyStepMayMoveObjectsIntoAndOutOfTheDoomedTree) {
+    struct Swapper : Component {
+        Ref<GameObject> in, out;
+        void OnDestroy() override {
+            in->SetParent(&gameObject());
+            out->SetParent(nullptr);
+        }
+    };
+    auto& swapper = Spawn<Swapper>();
+    const Ref<GameObject> in = swapper.in = Traced("in");
+    const Ref<GameObject> out = swapper.out = Traced("out", &swapper.gameObject());
+    RunFrames();
+    Destroy(swapper.gameObject());
+    TakeTrace();
+
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "in.disable out.enable in.destroy ");
+    EXPECT_FALSE(in);
+    EXPECT_NE(out->GetComponent<Tracer>(), nullptr);
+}
+
+TEST_F(Lifecycle, ATransformCannotBeDestroyedOrSpoiledByAParentScaledToNothing) {
+    GameObject& parent = GameObject::Create("Parent");
+    Transform& child = parent.CreateChild("Child").transform();
+    EXPECT_THROW(Destroy(child), std::logic_error);
+
+    parent.transform().SetLocalScale(Vec3(0));
+    child.SetPosition({1, 2, 3});
+    parent.transform().SetLocalScale(Vec3(1));
+    EXPECT_EQ(child.Position(), Vec3(0));
+}
+
 } // namespace

@@ -69,4 +69,12 @@ TEST_F(Tweens, PunchesAndShakesLeaveThingsAsTheyFoundThem) {
     EXPECT_EQ(moved.LocalScale(), Vec3(1));
 }
 
+TEST_F(Tweens, APunchInTheMiddleOfAnotherLeavesNoTrace) {
+    TweenPunchScale(moved, Vec3(0.2f), 0.4f, 1);
+    RunSeconds(0.2);
+    TweenPunchScale(moved, Vec3(0.2f), 0.4f, 1);
+    RunSeconds(1);
+    EXPECT_EQ(moved.LocalScale(), Vec3(1));
+}
+
 } // namespace

@@ -164,7 +164,7 @@ void WriteNavMesh(const City& city, const StreetLayout& layout, const std::files
     std::string bytes = BytesOf(header);
     for (const std::string& tile : tiles)
         bytes += BytesOf(static_cast<uint32_t>(tile.size())) + tile;
-    WriteFile(file, bytes);
+    WriteFile(file, bytes + BytesOf(NavMeshChecksum(bytes)));
 }
 
 } // namespace bake

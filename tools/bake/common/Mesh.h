@@ -40,7 +40,6 @@ public:
     std::vector<uint32_t> indices;
 
     bool Empty() const { return indices.empty(); }
-    size_t TriangleCount() const { return indices.size() / 3; }
     Bounds GetBounds() const;
 
     /// Adds the corners as they are. A triangle with no area is left out.

@@ -84,12 +84,6 @@ void Picture::Blend(int x, int y, Color color) {
     At(x, y) = sum.Mean(1);
 }
 
-void Picture::FillRect(int x, int y, int width, int height, Color color) {
-    for (int row = y; row < y + height; ++row)
-        for (int column = x; column < x + width; ++column)
-            Blend(column, row, color);
-}
-
 void Picture::Draw(const Picture& other, int x, int y) {
     for (int row = 0; row < other.m_height; ++row)
         for (int column = 0; column < other.m_width; ++column)

@@ -33,7 +33,6 @@ public:
 
     /// These three lay colour over what is there, and ignore what falls outside.
     void Blend(int x, int y, Color color);
-    void FillRect(int x, int y, int width, int height, Color color);
     void Draw(const Picture& other, int x, int y);
 
     /// `factor` times smaller each way, each pixel the average of those it covers.

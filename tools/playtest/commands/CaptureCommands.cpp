@@ -15,7 +15,7 @@ namespace {
 
 /// Makes its folder when that is missing.
 fs::path OutputFile(Arguments& arguments) {
-    const fs::path file = fs::absolute(arguments.Text());
+    fs::path file = fs::absolute(arguments.Text());
     fs::create_directories(file.parent_path());
     return file;
 }

@@ -32,13 +32,10 @@ void AddProgress(Json& state, const UserDataManager& progress) {
     state["km"] = Rounded(progress.GetUserKm());
     state["car"] = car;
     state["hp"] = progress.GetCarHp(car);
-    state["wanted"] = PlayerPreb::WantedStars();
 }
 
 void AddCar(Json& state, const VehicleController& car) {
     const Vec3 position = car.transform().Position();
-    if (const CarHP* damage = car.gameObject().GetComponent<CarHP>())
-        state["hp"] = damage->hp;
     if (const auto* health = car.gameObject().GetComponentInChildren<CarHP>())
         state["hp"] = health->hp; // The save hears of it only when the car goes.
     state["speed"] = Rounded(car.Speed());
@@ -65,8 +62,6 @@ Json ReadState() {
     state["scene"] = Service<SceneManager>().ActiveScene();
     state["gameState"] = NameOf(GameStateManager::CurrentState());
     state["timeScale"] = Rounded(Time::Scale());
-    if (UIInstance::Instance)
-        state["mission"] = NameOf(UIInstance::Instance->currentMission);
     state["wanted"] = PlayerPreb::WantedStars();
     if (UIInstance::Instance)
         state["mission"] = NameOf(UIInstance::Instance->currentMission);

@@ -3,6 +3,8 @@
 #include "platform/graphics/Texture.h"
 #include "platform/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPageWidth = 2048;

@@ -77,7 +77,7 @@ std::vector<uint8_t> ToDistanceField(const std::vector<uint8_t>& coverage, int w
         const float inside =
             onOutline[i] ? own - 0.5f
                          : glm::distance(nearest.At(pixel), Vec2(pixel)) * glm::sign(own - 0.5f);
-        field[i] = static_cast<uint8_t>(Clamp01(0.5f + inside / (2 * spread)) * 255 + 0.5f);
+        field[i] = static_cast<uint8_t>(std::lround(Clamp01(0.5f + inside / (2 * spread)) * 255));
     }
     return field;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/text/Markup.h"
 
+#include "platform/core/HexColor.h"
+
 #include <charconv>
 #include <map>
 #include <optional>
@@ -33,11 +35,7 @@ std::optional<Color> ParseColor(std::string_view value) {
         {"red", 0xff5548},   {"white", 0xffffff}, {"yellow", 0xffe03b}};
     if (const auto named = kNamed.find(value); named != kNamed.end())
         return Rgb(named->second);
-    unsigned hex = 0;
-    if ((value.size() != 7 && value.size() != 9) || value.front() != '#' ||
-        std::from_chars(value.begin() + 1, value.end(), hex, 16).ptr != value.end())
-        return std::nullopt;
-    return value.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, (hex & 255) / 255.0f);
+    return ParseHexColor(value);
 }
 
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
