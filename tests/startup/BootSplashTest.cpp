@@ -73,6 +73,8 @@ TEST_F(StartUp, VipsRemovedAdsAndReviewBuildsSeeNoOpeningAd) {
         return MeetsOpeningAd();
     };
     EXPECT_FALSE(meetsAdAs(true, false));
+    // The opening cut scene asks for the native ad at its end, and a VIP no longer has one.
+    Play("enter-city\npref first_time_wanted 0\nmission RopeBank 0");
     EXPECT_FALSE(meetsAdAs(false, true));
     EXPECT_TRUE(meetsAdAs(false, false));
 

@@ -25,6 +25,9 @@ void UIInstance::Start() {
 }
 
 void UIInstance::ShowNativeAd() {
+    // It removes itself for a player who is to see no ads.
+    if (!nativeAds)
+        return;
     nativeAds->gameObject().SetActive(true);
     nativeAds->LoadAd();
 }
