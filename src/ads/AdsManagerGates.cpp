@@ -3,7 +3,6 @@
 #include "ads/AdsSettings.h"
 #include "ads/Callbacks.h"
 #include "ads/FallbackChain.h"
-#include "ads/networks/AdsBase.h"
 #include "data/profile/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"

@@ -9,7 +9,6 @@
 #include "platform/graphics/PostVolume.h"
 #include "platform/timeline/CameraBrain.h"
 #include "platform/traffic/TrafficSystem.h"
-#include "platform/ui/MiniMap.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "scenes/city/Pickups.h"
 #include "scenes/city/Traffic.h"

@@ -13,7 +13,7 @@ constexpr float kLipWidth = 0.055f;
 /// Slides the points of a section that lie below `height` up the side to it.
 Row CutBelow(Row row, float height) {
     size_t first = 0;
-    while (first < Shoulder && row[first].position.y < height)
+    while (first < BodySurface::Shoulder && row[first].position.y < height)
         ++first;
     if (first == 0)
         return row;
@@ -103,9 +103,9 @@ private:
 
     /// The panel that owns the face which starts at a point of the section.
     Panel& PanelAt(float z, int point) {
-        if (point < Bumper && z > m_shape.axles.y + m_shape.ArchRadius())
+        if (point < BodySurface::Bumper && z > m_shape.axles.y + m_shape.ArchRadius())
             return m_car.frontBumper;
-        if (point < Bumper && z < m_shape.axles.x - m_shape.ArchRadius())
+        if (point < BodySurface::Bumper && z < m_shape.axles.x - m_shape.ArchRadius())
             return m_car.rearBumper;
         return point >= Wing && OnBonnet(z) ? m_car.bonnet : m_car.body;
     }
@@ -138,7 +138,7 @@ private:
                     break;
                 Mesh face;
                 AddFace(face, rear, front, point, m_points[p + 1]);
-                AddToPanel(PanelAt(z, point), face, point, point < Shoulder);
+                AddToPanel(PanelAt(z, point), face, point, point < BodySurface::Shoulder);
             }
         }
     }
@@ -149,7 +149,7 @@ private:
         const Vec3 corner = section[Shoulder];
         std::vector<std::vector<Vec3>> columns;
         for (int top : m_points) {
-            if (top < Shoulder)
+            if (top < BodySurface::Shoulder)
                 continue;
             std::vector<Vec3>& column = columns.emplace_back();
             for (int side = Under; side <= Shoulder; ++side) {

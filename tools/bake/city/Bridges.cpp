@@ -1,6 +1,5 @@
 #include "bake/city/Streets.h"
 
-#include "bake/common/Shapes.h"
 
 namespace bake {
 namespace {

@@ -1,6 +1,5 @@
 #include "bake/city/Places.h"
 
-#include "bake/common/Shapes.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "platform/physics/backend/TriggerSet.h"
 
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/backend/Body.h"
 #include "platform/scene/GameObject.h"
 
