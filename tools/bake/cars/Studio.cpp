@@ -28,8 +28,8 @@ std::vector<Item> Gather(const Model& model) {
             items.push_back(std::move(item));
         }
     }
-    std::ranges::stable_partition(
-        items, [](const Item& item) { return item.material->alpha != Alpha::Blend; });
+    std::stable_partition(items.begin(), items.end(),
+                          [](const Item& item) { return item.material->alpha != Alpha::Blend; });
     return items;
 }
 

@@ -1,6 +1,5 @@
 #include "bake/city/Streets.h"
 
-
 namespace bake {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "bake/city/Places.h"
 
-
 #include <fmt/format.h>
 
 namespace bake {
@@ -26,7 +25,7 @@ public:
         const Node node{.name = fmt::format("{}_{:02}", stem, m_counts[group]++),
                         .position = position,
                         .rotation = FromEuler({0, yaw, 0})};
-        return m_city.fixtures.emplace_back(group, model, node).node;
+        return m_city.fixtures.emplace_back(City::Fixture{group, model, node}).node;
     }
 
     /// A trigger that stands on `position`.

@@ -76,7 +76,7 @@ Outline WithHole(Outline outer, Outline hole) {
             }
         }
     }
-    std::ranges::rotate(hole, hole.begin() + holeEnd);
+    std::rotate(hole.begin(), hole.begin() + holeEnd, hole.end());
     hole.push_back(hole.front());
     hole.push_back(outer[outerEnd]);
     outer.insert(outer.begin() + outerEnd + 1, hole.begin(), hole.end());
