@@ -37,7 +37,7 @@ public:
     Ref<MissionZigZagManager> missionZigZagManager;
     Ref<GameObject> collectItems; ///< The parent of all pickups.
     Ref<Camera> camGame;
-    int coinCollected = 0;    ///< Coin piles and gems that are cooling down.
+    int coinCollected = 0;    ///< Coin piles and gems taken in this load and not yet back.
     int missionCollected = 0; ///< Mission points that are cooling down.
     Ref<PostVolume> volume;
     bool isCarBreak = false; ///< From a wreck until its repair.

@@ -1,5 +1,7 @@
 #include "data/PlayerPreb.h"
 #include "data/profile/DataManager.h"
+#include "platform/ui/Canvas.h"
+#include "screens/common/HideUIListener.h"
 #include "support/GameServicesTest.h"
 
 namespace {
@@ -32,6 +34,8 @@ TEST_F(AnalyticsInGame, TheVersionLabelOpensTheDebugPanelAndSilencesEvents) {
             mash "Version" 10
             tap "AdsDebug"
             fits
+            see "FPS: 6"
+            tap "HideHud"
             tap "FULL MREC"
             see "MrecAd"
             see "seconds remaining"
@@ -42,6 +46,7 @@ TEST_F(AnalyticsInGame, TheVersionLabelOpensTheDebugPanelAndSilencesEvents) {
             see "Ooop")");
     EXPECT_EQ(Logged("x_screen_main_city").size(), 1u);
     EXPECT_TRUE(Logged("ump_reset").empty());
+    EXPECT_EQ(The<HideUIListener>().gameObject().Get<CanvasGroup>().alpha, 0);
 }
 
 } // namespace

@@ -29,8 +29,7 @@ public:
     void OnDisable() override;
 
 protected:
-    /// Keeps `cooling` equal to the number of pickups that are cooling down, whichever way round
-    /// they first run.
+    /// Adds this pickup to `cooling` or takes it off again; it never takes off another's count.
     void Tally(int& cooling, bool isCooling);
 
 private:

@@ -25,6 +25,7 @@ constexpr float kNitroInCanister = 10;
 
 void Money::CollectedAction() {
     CollectItem::CollectedAction();
+    Tally(GameManager::Instance->coinCollected, true);
     if (collectItemType == CollectItemType::MoutainMoney) {
         UserDataManager::Instance->SetUserCoin(kCoinsInPile);
         FirebaseManager::LogEarnVirtualCurrency(kCoinsInPile, FirebaseEvent::VALUE_MAIN_CITY);
@@ -39,7 +40,6 @@ void Money::CollectedAction() {
 void Money::Off() {
     CollectItem::Off();
     cirlceGlow->Stop();
-    Tally(GameManager::Instance->coinCollected, true);
 }
 
 void Money::On() {

@@ -7,7 +7,11 @@
 #include "ads/units/AdmobMrecInter.h"
 #include "analytics/DebugModeListenner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/builder/Widgets.h"
+#include "screens/common/HideUIManager.h"
+#include "screens/hud/showFPS.h"
 
 using namespace Base::Ads;
 
@@ -65,7 +69,10 @@ ui::Node BuildWindow(ui::Node parent) {
         Drive(ui::Checkbox(switches, caption, 520), eventName);
 
     AddTests(ui::Column(window, 14).At(ui::kMidRight, -520, -20), window.Object());
-    AddConsentButtons(ui::Column(window, 14).At(ui::kMidRight, -70, -20));
+    const auto extras = ui::Column(window, 14).At(ui::kMidRight, -70, -20);
+    AddConsentButtons(extras);
+    const auto hideHud = ui::Checkbox(extras, "Hide the HUD", 420).Named("HideHud");
+    hideHud.Add<HideUIManager>().toggle = hideHud;
     return window;
 }
 
@@ -84,6 +91,8 @@ void BuildAdsDebugPanel(ui::Node parent) {
 
     const auto opener =
         ui::RoundButton(content, "bug", ui::Hue::Navy).Named("AdsDebug").At(ui::kBottomLeft);
+    const auto rate = ui::Label(content, "", ui::Outlined(28)).At(ui::kTopLeft, 8, 0);
+    rate.Add<showFPS>().txtFPS = rate;
     const auto window = BuildWindow(content);
     opener.OnClick(window.Object(), Switches(window, true));
     ui::CloseButton(window)

@@ -1,6 +1,7 @@
 #include "scenes/city/Traffic.h"
 
 #include "city/police/PoliceCarAI.h"
+#include "city/props/Markers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Model.h"
 #include "platform/navigation/NavMesh.h"
@@ -41,6 +42,7 @@ GameObject& AddChaseLook(GameObject& vehicle) {
 
 TrafficVehicle& JoinTraffic(GameObject& root, GameObject& look) {
     const VehicleShape shape = MeasureVehicle(look);
+    root.AddComponent<TrafficData>();
     auto& vehicle = root.AddComponent<TrafficVehicle>();
     vehicle.length = shape.body.Size().z;
     vehicle.width = shape.body.Size().x;

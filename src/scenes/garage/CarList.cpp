@@ -6,7 +6,6 @@
 #include "screens/common/Panel.h"
 #include "screens/common/UISuggestCursor.h"
 #include "screens/daily/UIDailyHunt.h"
-#include "screens/daily/UIShop.h"
 #include "screens/garage/Garage.h"
 #include "screens/garage/UICustomCarGift.h"
 #include "screens/garage/UIDetailBoard.h"
@@ -37,9 +36,6 @@ void AddTopBar(ui::Node main, UIGaraManager& list, UIInstance& screens) {
             PanelOf(list).Hide();
             screens.uIDailyHunt->Open();
         });
-    ui::IconButton(menu, "cart", ui::Hue::Green)
-        .Named("Free rewards")
-        .OnClick(list, [&list, &screens] { SwapScreens(list, *screens.uIShop); });
 
     const ui::Node gems =
         ui::VideoButton(main, "+" + std::to_string(UIGaraManager::kFreeGems) + " <sprite=ui/gem>")

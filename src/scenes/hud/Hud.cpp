@@ -9,6 +9,7 @@
 #include "scenes/widgets/Layers.h"
 #include "scenes/widgets/Panels.h"
 #include "scenes/widgets/RewardCard.h"
+#include "screens/common/HideUIListener.h"
 #include "screens/hud/AnimCollect.h"
 #include "screens/hud/DoubleTap.h"
 #include "screens/hud/DrivingWidgets.h"
@@ -84,6 +85,7 @@ ui::Node Wallet(ui::Node parent) {
 UIGamePlayManager& BuildHud(GameManager& city) {
     const ui::Node canvas = FittedCanvas("HUD", kHudOrder);
     auto& hud = canvas.Add<UIGamePlayManager>();
+    canvas.Add<HideUIListener>();
     const ui::Node behind = ui::Group(canvas, "Effects");
     const ui::Node driving = ContentArea(canvas).Named("Driving");
     const HudLayers layers{hud, behind, driving, ui::Group(canvas, "Popups")};

@@ -66,9 +66,10 @@ BootSplash& BuildSplash(const Content& settings) {
     AddSkyline(gate);
     const ui::Node window = ui::Panel(gate, 1160, 680).At(ui::kCenter, 330, 110);
     AdmobMrec& mrec = canvas.Add<AdmobMrec>();
+    mrec.adType = Base::Ads::AdType::MrecOpen;
     mrec.adPosition = Base::Ads::BannerPos::Center;
     mrec.adPositionOffset = {-300, 55};
-    canvas.Add<AdmobInterstitial>();
+    canvas.Add<AdmobInterstitial>().adType = Base::Ads::AdType::InterOpen;
 
     BootSplash& splash = AddController(canvas, window, settings);
     splash.actionScreen = gate;

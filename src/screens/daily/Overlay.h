@@ -1,6 +1,6 @@
 #pragma once
 
-/// The daily hunt and the free reward track open over the city as well as in the garage.
+/// The way out of the free reward track, and of the daily hunt, which also opens in the garage.
 namespace Overlay {
 
 bool IsInGarage();

@@ -117,8 +117,10 @@ void ChildUpgrade::ClickUpgrade() {
 }
 
 void ChildUpgrade::UpgradeForVideo(const CarItemData& car) {
-    if (!VideoReward::AreAdsRemoved())
+    if (!VideoReward::AreAdsRemoved()) {
         RecordOf(upgradeType).CountAchievement();
+        Garage::HideHint(UIInstance::kUpgradeHint);
+    }
     RaiseLevel(car);
     VideoReward::CountWatched();
 }
@@ -129,6 +131,7 @@ void ChildUpgrade::UpgradeForCoins(const CarItemData& car) {
     Base::FirebaseManager::LogSpendVirtualCurrency(price, record.spendLabel);
     UserDataManager::Instance->SetUserCoin(-price);
     RaiseLevel(car);
+    Garage::HideHint(UIInstance::kUpgradeHint);
 }
 
 void ChildUpgrade::RaiseLevel(const CarItemData& car) {
@@ -136,7 +139,6 @@ void ChildUpgrade::RaiseLevel(const CarItemData& car) {
     PlayerPreb::AddDailyGoal(GoalType::UpgradeCar);
     Board().Init(car.id);
     Board().CheckConditions();
-    Garage::HideHint(UIInstance::kUpgradeHint);
 }
 
 void ChildUpgrade::OnDisable() {

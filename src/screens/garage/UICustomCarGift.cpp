@@ -7,6 +7,7 @@
 #include "screens/garage/GaraManager.h"
 #include "screens/garage/GaraVirtualCamera.h"
 #include "screens/garage/Garage.h"
+#include "screens/root/UILoading.h"
 
 namespace {
 
@@ -83,5 +84,5 @@ void UICustomCarGift::Click_Apply() {
 
 void UICustomCarGift::Click_Play() {
     btnPlay->SetActive(false);
-    Garage::LeaveForCity();
+    UIInstance::Instance->uiLoading->LoadScence(UILoading::kCity);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr float kOfferSeconds = 5;
-/// Without it, a video asked for at the last moment would pay on top of the small gift.
+/// Without it, the offer would run out before a video asked for at the last moment had opened.
 constexpr float kSecondsForVideoToOpen = 1;
 } // namespace
 
@@ -28,8 +28,7 @@ Routine UICormercialGift::Wait() {
 }
 
 void UICormercialGift::Click_NoThanks() {
-    if (m_wait.IsRunning())
-        Pay(ParCoinType::Comercial);
+    Pay(ParCoinType::Comercial);
 }
 
 void UICormercialGift::Click_Ads() {
@@ -40,6 +39,9 @@ void UICormercialGift::Click_Ads() {
 }
 
 void UICormercialGift::Pay(ParCoinType gift) {
+    // One offer pays once, however late its video answers.
+    if (!m_wait.IsRunning())
+        return;
     m_wait.Stop();
     UIGamePlayManager::Instance->SpawnParCoin(gift);
     PanelOf(*this).Hide();

@@ -72,7 +72,7 @@ TEST_F(PickupsTest, ACooldownOutlastsAReloadAMissionAndARelaunch) {
         const int now = Pickup(kPile).currentTime;
         EXPECT_LE(now, left) << detour;
         EXPECT_GT(now, left - 10) << detour;
-        EXPECT_EQ(city().coinCollected, 1) << detour;
+        EXPECT_EQ(city().coinCollected, 0) << detour;
         EXPECT_EQ(Pickup("Pickup_repair_00").currentTime, 0) << detour;
         left = now;
     }

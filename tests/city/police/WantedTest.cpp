@@ -2,8 +2,11 @@
 #include "city/police/UITrafficFine.h"
 #include "city/police/WantedStars.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/traffic/TrafficSystem.h"
+#include "platform/traffic/TrafficVehicle.h"
 #include "playtest/runner/Objects.h"
 #include "screens/common/UISuggestCursor.h"
+#include "screens/root/UIInstance.h"
 #include "support/FreeCityTest.h"
 
 #include <fmt/format.h>
@@ -61,6 +64,25 @@ TEST_F(WantedTest, KnockingOverPropsEarnsTheFirstStar) {
     }
     Play("see \"WANTED!\" 1\nwait 2.5\nexpect wanted == 1");
     EXPECT_TRUE(hud().wantedStars->uISuggestCursor->gameObject().IsActiveInHierarchy());
+}
+
+TEST_F(WantedTest, RammingTrafficCostsTwoHitPointsAndCountsTowardAStar) {
+    AwaitEndOfGrace();
+    Ref<TrafficVehicle> oncoming;
+    ASSERT_TRUE(game.WaitUntil(20, [&] {
+        for (const auto& vehicle : city().trafficComponent->Vehicles())
+            if (!vehicle->isPolice && vehicle->transform().Forward().z < -0.999f)
+                oncoming = vehicle;
+        return static_cast<bool>(oncoming);
+    }));
+    const Vec3 start = oncoming->transform().Position() - (oncoming->length / 2 + 4) * kForward;
+    Play(fmt::format("teleport {} {} {}", start.x, start.y + 0.1f, start.z));
+    const int hp = Hp();
+    Player::Vehicle()->rigidBody().SetVelocity(12.0f * kForward);
+
+    ASSERT_TRUE(game.WaitUntil(1, [hp] { return Hp() < hp; }));
+    EXPECT_EQ(Hp(), hp - 2);
+    EXPECT_EQ(UIInstance::Instance->countForWantedStar, 1);
 }
 
 TEST_F(WantedTest, ThePoliceWreckAStandingCarAndOneFineStandsThemAllDown) {

@@ -149,7 +149,7 @@ TEST_F(CarListTest, TheChooserCannotBeLeftWhileItsVideoIsOpening) {
 
 TEST_F(CarListTest, ADoubleTapOnAnotherScreensBackDoesNotDriveOut) {
     OpenList();
-    for (const std::string screen : {"CUSTOMIZE", "GIFT", "Daily hunt", "Free rewards", "Settings"})
+    for (const std::string screen : {"CUSTOMIZE", "GIFT", "Daily hunt", "Settings"})
         Play("tap \"" + screen +
              "\"\nwait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\nsee \"RACE\" 0");
 }

@@ -1,4 +1,5 @@
 #include "city/missions/MissionCall.h"
+#include "platform/scene/Time.h"
 #include "screens/common/Panel.h"
 #include "screens/offers/UICormercialGift.h"
 #include "screens/offers/UICrash.h"
@@ -56,6 +57,17 @@ TEST_F(CityOffersTest, AnAdBreakEndsInOneGift) {
         Play(answer + "\ngone \"THANK YOU!\" 6\nwait 3");
         EXPECT_EQ(Coins(), coins + gift) << answer;
     }
+}
+
+TEST_F(CityOffersTest, AVideoThatAnswersAfterTheThankYouHasRunOutPaysNothingMore) {
+    const int coins = Coins();
+    hud().uICormercialGift->Init();
+    Play("wait 3\ntap \"GET 1000\"\nsee \"RewardedAd\"\nwait 0.1");
+    Time::SetScale(1); // So that the offer's seconds pass while the video is on its way.
+    Play("gone \"THANK YOU!\" 3");
+    WatchVideo();
+    game.Wait(3);
+    EXPECT_EQ(Coins(), coins + 200);
 }
 
 TEST_F(CityOffersTest, AMissionOfferDoesNotAcceptItselfBehindAnAdBreak) {
