@@ -8,6 +8,9 @@
 namespace {
 
 constexpr float kGlowRange = 110; // Metres.
+/// Metres from the camera. The countdown shrinks as the car nears, or it would hide the road.
+constexpr float kCountdownGoneAt = 11;
+constexpr float kCountdownWholeAt = 24;
 constexpr float kSecondsPerTurn = 3;
 constexpr float kBob = 0.18f; // Metres each way.
 /// How much a turn slows while the front shows, so that a letter or a sign can be read; below 1.
@@ -34,6 +37,9 @@ void PickupShow::LateUpdate() {
         glm::two_pi<float>() * static_cast<float>(std::fmod(Time::Now() / kSecondsPerTurn, 1.0));
     model->SetRotation(glm::angleAxis(facing + phase - kLinger * std::sin(phase), kUp));
     model->SetLocalPosition(kUp * (height + kBob * std::sin(2 * phase)));
-    if (cooling)
+    if (cooling) {
         countdown->transform().SetRotation(glm::angleAxis(facing, kUp));
+        const float size = InverseLerp(kCountdownGoneAt, kCountdownWholeAt, distance);
+        countdown->transform().SetLocalScale(Vec3(std::max(size, 0.01f)));
+    }
 }

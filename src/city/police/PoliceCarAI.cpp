@@ -46,6 +46,8 @@ void PoliceCarAI::DeactivePoliceCar() {
 
 void PoliceCarAI::SetChasing(bool chasing) {
     policeOn = chasing;
+    // On patrol it is traffic like any other: only a chaser hits as hard as the police do.
+    gameObject().tag = chasing ? "Police" : "Traffic";
     GameManager::Instance->numberPoliceOn += chasing ? 1 : -1;
     carControllerV3->SetEnabled(chasing);
     aiCarController->SetEnabled(chasing);

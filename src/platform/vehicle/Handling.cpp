@@ -9,6 +9,9 @@ namespace {
 constexpr float kStep = Time::kFixedStep;
 constexpr float kGripReserve = 1.4f; ///< The tyres hold this much more than full lock asks for.
 constexpr float kSlowestDrift = 6;   ///< m/s.
+constexpr float kSlowestSteeringAt = 150 / kKmhPerMetreSecond;
+constexpr float kTurnInSeconds = 0.3f;
+constexpr float kPinnedBelow = 4; ///< m/s.
 constexpr float kDriftAngleRate = 4.5f;
 constexpr float kTurnAcceleration = 11; ///< rad/s²; a hard hit outdoes it and spins the car.
 constexpr float kMostDownforce = 5;     ///< m/s².
@@ -48,7 +51,7 @@ struct Handling::Motion {
 
 void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
                     const Drivetrain::Effort& effort, Strengths strengths) {
-    Steer(input.steer);
+    Steer(input.steer, glm::length(body.Velocity()));
     m_wallLeft = body.WallNormal() ? 0.15f : m_wallLeft - kStep;
     m_wallNormal = body.WallNormal().value_or(m_wallNormal);
 
@@ -68,7 +71,8 @@ void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
               InverseLerp(0.12f, 0.25f, std::abs(motion.slip));
     const float sidePull = SidePull(motion, strengths);
     const float holdOnSlope = -glm::dot(Physics::kGravity, motion.right);
-    const float forwardPull = ForwardPull(motion, effort, sidePull, strengths.traction);
+    const float forwardPull =
+        ForwardPull(motion, EasedForTurn(motion, effort), sidePull, strengths.traction);
     const float downforce =
         std::min(m_tuning.downforce * motion.speed * motion.speed, kMostDownforce) * footing.share;
 
@@ -77,8 +81,8 @@ void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
     body.AddForceAt(motion.right * ((sidePull + holdOnSlope) * mass), center - up * kLeanArm);
     body.AddForceAt(motion.forward * (forwardPull * mass), center - up * kDiveArm);
     body.AddForce(motion.normal * (-downforce * mass));
-    Turn(body, motion, AlongWall(motion, TurnRate(motion, sidePull, strengths.stability)),
-         strengths.stability);
+    const float turnRate = TurnRate(motion, sidePull, strengths.stability);
+    Turn(body, motion, AlongWall(motion, turnRate, effort.pull > 0), strengths.stability);
     if (footing.share <= 0.5f && std::abs(glm::dot(up, motion.right)) > 0.2f)
         Right(body, motion.normal);
 }
@@ -88,9 +92,22 @@ float Handling::TurnRadius(float speed, float stability) const {
                      speed * speed / ByStrength(m_tuning.cornering, stability)});
 }
 
-void Handling::Steer(float wanted) {
+void Handling::Steer(float wanted, float speed) {
     const bool centring = (wanted - m_steering) * m_steering < 0;
-    m_steering = MoveTowards(m_steering, wanted, m_tuning.steerRate * (centring ? 2 : 1) * kStep);
+    const float pace = m_drift > 0 ? 0 : Clamp01(speed / kSlowestSteeringAt);
+    const float rate = centring ? 2 * m_tuning.steerRate.x
+                                : glm::mix(m_tuning.steerRate.x, m_tuning.steerRate.y, pace);
+    m_steering = MoveTowards(m_steering, wanted, rate * kStep);
+    const bool held = std::abs(m_steering) > 0.95f;
+    m_turnIn = MoveTowards(m_turnIn, held ? 1 : 0, (held ? 1 : 2) * kStep / kTurnInSeconds);
+}
+
+Drivetrain::Effort Handling::EasedForTurn(const Motion& motion, Drivetrain::Effort effort) const {
+    const float cornerSpeed = m_tuning.cornerSpeed / kKmhPerMetreSecond;
+    const float ease = m_turnIn * InverseLerp(cornerSpeed, cornerSpeed * 1.5f, motion.ahead);
+    effort.pull *= 1 - ease;
+    effort.braking = std::max(effort.braking, m_tuning.turnBraking * ease);
+    return effort;
 }
 
 /// The handbrake starts a drift; the throttle and steering into the turn keep it going.
@@ -145,13 +162,19 @@ float Handling::TurnRate(const Motion& motion, float sidePull, float stability) 
 }
 
 /// Turns the nose along a wall that is met at a slant, so that the car slides instead of stopping.
-float Handling::AlongWall(const Motion& motion, float turnRate) const {
+/// A car that is pinned by its own throttle swings free, the way it is steered if it is head-on.
+float Handling::AlongWall(const Motion& motion, float turnRate, bool pushing) const {
     const float direction = motion.ahead < -1 ? -1 : 1;
     const float into = -glm::dot(motion.forward * direction, m_wallNormal);
-    if (m_wallLeft <= 0 || into <= 0 || into > 0.85f)
+    if (m_wallLeft <= 0 || into <= 0)
         return turnRate;
     const float away = glm::sign(glm::dot(m_wallNormal, motion.right)) * direction;
-    return away * std::max(turnRate * away, std::min(into * 7, motion.speed * 0.4f));
+    if (pushing && motion.speed < kPinnedBelow && into > 0.3f)
+        return glm::radians(m_tuning.pivotRate) * (into > 0.7f && m_steering != 0 ? m_steering
+                                                   : into < 0.97f                 ? away
+                                                                                  : 0);
+    return into > 0.85f ? turnRate
+                        : away * std::max(turnRate * away, std::min(into * 7, motion.speed * 0.4f));
 }
 
 void Handling::Turn(RigidBody& body, const Motion& motion, float turnRate, float stability) const {

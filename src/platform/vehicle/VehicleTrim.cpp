@@ -43,6 +43,15 @@ void BrakeCaliper::LateUpdate() {
     transform().SetLocalRotation(glm::inverse(wheel) * steering * m_rest);
 }
 
+void RollingWheels::LateUpdate() {
+    const Vec3 position = transform().Position();
+    const Vec3 moved = position - std::exchange(m_lastPosition, position);
+    const Quat roll =
+        FromEuler({glm::degrees(glm::dot(moved, transform().Forward()) / radius), 0, 0});
+    for (const auto& wheel : wheels)
+        wheel->SetLocalRotation(glm::normalize(roll * wheel->LocalRotation()));
+}
+
 void Beacons::Update() {
     const auto beat = static_cast<size_t>(Time::Now() / kFlashSeconds);
     for (size_t i = 0; i < lamps.size(); ++i)

@@ -21,6 +21,18 @@ private:
     Quat m_rest{1, 0, 0, 0};
 };
 
+/// Turns the wheels of a model that something other than physics moves, such as a timeline.
+class RollingWheels : public Component {
+public:
+    std::vector<Ref<Transform>> wheels;
+    float radius = 0; ///< Metres.
+
+    void LateUpdate() override;
+
+private:
+    Vec3 m_lastPosition{0};
+};
+
 /// Lights its lamps in turn, each with a double flash.
 class Beacons : public Component {
 public:

@@ -46,7 +46,10 @@ struct VehicleTuning {
         Vec2 grip;            ///< How fast a slide dies away, per second, by traction.
         float tightestRadius; ///< Metres.
         float fastestTurn;    ///< Degrees a second.
-        float steerRate;      ///< Locks a second.
+        Vec2 steerRate;       ///< Locks a second: at rest, and at 150 km/h and beyond.
+        float turnBraking;    ///< What a lock that is held takes off a speed too high for a corner.
+        float cornerSpeed;    ///< km/h down to which it does so.
+        float pivotRate;      ///< Degrees a second at which the throttle turns the nose off a wall.
         float driftAngle;     ///< Degrees between nose and course at full lock.
         float driftCornering; ///< As a multiple of `cornering`.
         float downforce;      ///< Per (m/s)², on the ground only.

@@ -53,7 +53,6 @@ TrafficVehicle& JoinTraffic(GameObject& root, GameObject& look) {
 
 /// Makes `root` a police car that drives itself, on the wheels of `look`.
 VehicleController& RigChaser(GameObject& root, GameObject& look, const Content& figures) {
-    root.tag = "Police";
     VehicleController& controller = RigVehicle(root, MeasureVehicle(look));
     controller.maxSpeed = figures["maxSpeed"].Float();
     controller.maxEngineTorque = figures["torque"].Float();
@@ -77,6 +76,7 @@ GameObject& BuildCivilian(const std::string& model) {
 
 GameObject& BuildPatrolCar() {
     GameObject& root = GameObject::Create("Patrol car");
+    root.tag = "Traffic";
     GameObject& patrolLook = AddLook(root, "police");
     GameObject& chaseLook = AddChaseLook(root);
     JoinTraffic(root, patrolLook).isPolice = true;
@@ -100,6 +100,7 @@ GameObject& BuildPatrolCar() {
 
 GameObject& BuildChaseCar() {
     GameObject& root = GameObject::Create("Chase car");
+    root.tag = "Police";
     RigChaser(root, AddChaseLook(root), Tuning()["robberChase"]).SetEngineRunning(false);
     return root;
 }

@@ -10,6 +10,7 @@
 #include "platform/timeline/TimelinePlayer.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleTrim.h"
 #include "scenes/cars/CarEquipment.h"
 #include "scenes/cars/VehicleModel.h"
 #include "scenes/story/Story.h"
@@ -42,24 +43,32 @@ GameObject& CreateCardView(const std::string& name) {
     return object;
 }
 
+GameObject& AddActor(GameObject& stage, const Content& model, const std::string& role,
+                     bool flashing) {
+    GameObject& car = Resources::Load<Model>(model.String())->Instantiate(&stage);
+    car.name = role;
+    DressVehicle(car, flashing);
+    const VehicleShape shape = MeasureVehicle(car);
+    auto& rolling = car.AddComponent<RollingWheels>();
+    rolling.radius = shape.wheelRadius;
+    for (GameObject* wheel : shape.wheels)
+        rolling.wheels.emplace_back(wheel->transform());
+    return car;
+}
+
 /// Stands where the player's car does, so that one set of moves suits the start of any level.
 GameObject& BuildPoliceSquad() {
     GameObject& squad = GameObject::Create("Police squad");
     const Transform& car = Player::Vehicle()->transform();
     squad.transform().SetPose(car.Position(), FromEuler({0, ToEuler(car.Rotation()).y, 0}));
-    for (const Content& member : Staging()["squad"].Items()) {
-        GameObject& model = Resources::Load<Model>(member["model"].String())->Instantiate(&squad);
-        model.name = member["role"].String();
-        DressVehicle(model, true);
-    }
+    for (const Content& member : Staging()["squad"].Items())
+        AddActor(squad, member["model"], member["role"].String(), true);
     return squad;
 }
 
 /// It waits out of sight below the timeline's object, where its role finds it by name.
 void AddStuntCar(GameObject& stage) {
-    GameObject& car = Resources::Load<Model>(Staging()["stuntCar"].String())->Instantiate(&stage);
-    car.name = "stuntCar";
-    DressVehicle(car);
+    GameObject& car = AddActor(stage, Staging()["stuntCar"], "stuntCar", false);
     for (const auto& flame : AddNitroFlames(car))
         flame->playOnEnable = true;
     car.SetActive(false);

@@ -50,6 +50,18 @@ TEST_F(HandlingTest, TakesACityCornerAt60OnFourWheels) {
     }
 }
 
+TEST_F(HandlingTest, AtSpeedATapOnlyNudgesItAndAHeldButtonSlowsItForTheCorner) {
+    Restart(140);
+    Hold({.throttle = 1, .steer = 1}, 0.2);
+    Hold(kFullThrottle, 0.8);
+    EXPECT_GT(car->Speed(), 139);
+    EXPECT_NEAR(Position().x, -1.8f, 1);
+
+    Restart(140);
+    EXPECT_LT(TurnRight({.throttle = 1, .steer = 1}), 65);
+    EXPECT_NEAR(car->Speed(), 85, 12);
+}
+
 TEST_F(HandlingTest, NoSteeringSpinsOrRollsItAtAnySpeed) {
     for (const float kmh : {40.0f, 120.0f, kFastestWithNitro}) {
         for (const float handbrake : {0.0f, 1.0f}) {
@@ -187,6 +199,18 @@ TEST_F(HandlingTest, SlidesAlongAWallThatItScrapes) {
         Hold({.throttle = 1, .steer = -0.5f}, 1);
         EXPECT_GT(car->rigidBody().Velocity().z * 3.6f, 100 * scrape.speedKept) << scrape.degrees;
         EXPECT_GT(Uprightness(), 0.98f);
+    }
+}
+
+TEST_F(HandlingTest, SteersOffAWallOrAPostThatItHasStoppedAgainst) {
+    for (const float width : {40.0f, 0.6f}) {
+        Restart();
+        AddSheet({-width / 2, 0, 4}, {width, 0, 0}, {0, 4, 0}, 1);
+        Hold(kFullThrottle, 2);
+        EXPECT_LT(car->Speed(), 2);
+        const auto isAway = [&] { return car->Speed() > 20; };
+        EXPECT_LT(HoldUntil({.throttle = 1, .steer = 1}, isAway), 2.5) << width;
+        EXPECT_LT(Position().x, 0);
     }
 }
 

@@ -62,11 +62,11 @@ TEST_F(PatrolTest, TwoStarsTurnTwoPatrolCarsIntoChasersUntilTheTrafficGoes) {
     Play("give car 0\npref WantedStar 2\nenter-city\nteleport 0 0.2 -170\nwait 5");
     TrafficSystem& traffic = The<TrafficSystem>();
     EXPECT_GE(traffic.Vehicles().size(), 18u);
-    for (const auto& vehicle : traffic.Vehicles())
-        EXPECT_EQ(vehicle->gameObject().tag, vehicle->isPolice ? "Police" : "Traffic");
 
     Play("expect hp < 85 40");
     EXPECT_EQ(GameManager::Instance->numberPoliceOn, 2);
+    const auto isPolice = [](const auto& vehicle) { return vehicle->gameObject().tag == "Police"; };
+    EXPECT_EQ(std::ranges::count_if(traffic.Vehicles(), isPolice), 2) << "patrols are traffic";
 
     traffic.gameObject().SetActive(false);
     EXPECT_EQ(GameManager::Instance->numberPoliceOn, 0);

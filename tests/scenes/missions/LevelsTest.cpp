@@ -73,6 +73,7 @@ struct Defeat {
     std::string kind;
     std::string name;
     std::string script; ///< What the player does, and what then shows why it was lost.
+    int level = 0;
 };
 
 void PrintTo(const Defeat& defeat, std::ostream* out) {
@@ -80,24 +81,25 @@ void PrintTo(const Defeat& defeat, std::ostream* out) {
 }
 
 const std::string kWaitOutTheClock = "see \"00:00:00\" 115\ngone \"MISSION FAILED\" 0.5";
-const std::string kOffTheQuay = "teleport 60 0.5 290 0\nhold throttle 3\nexpect position.y < -3 2";
+const std::string kOffTheBeach =
+    "teleport -583 0.5 -200 -90\nhold throttle 2.5\nexpect position.y < -3 2";
 
 const Defeat kDefeats[] = {
     {"RopeBank", "standing_still", "expect hp == 0 40"},
-    {"RopeBank", "in_the_sea", kOffTheQuay},
+    {"RopeBank", "in_the_sea", kOffTheBeach},
     {"Shipper", "out_of_time", kWaitOutTheClock},
-    {"Shipper", "in_the_sea", kOffTheQuay},
+    {"Shipper", "in_the_sea", kOffTheBeach},
     {"Rada", "out_of_time", kWaitOutTheClock},
-    {"Rada", "in_the_sea", kOffTheQuay},
+    {"Rada", "in_the_sea", kOffTheBeach},
     {"ZigZag", "out_of_time", kWaitOutTheClock},
-    {"ZigZag", "missing_a_bend", "hold throttle 5\nexpect position.y < 15 2"},
+    {"ZigZag", "missing_an_open_bend", "drive on 4\nhold throttle 3\nexpect position.y < 15 2", 9},
     {"MegaRamp", "short_of_a_jump", "teleport ring\nwait 1"},
 };
 
 class LosingTest : public LevelTest, public testing::WithParamInterface<Defeat> {};
 
 TEST_P(LosingTest, EndsOnTheLoseScreen) {
-    Begin(GetParam().kind, 0);
+    Begin(GetParam().kind, GetParam().level);
 
     Play(GetParam().script);
 

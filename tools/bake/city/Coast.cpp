@@ -85,6 +85,28 @@ std::vector<Contour> ShoreContours(City& city) {
     return contours;
 }
 
+/// Keeps a car that overshoots a street out of the sea, wherever the plan's coast says "wall".
+void BuildSeaWall(City& city, const Outline& edge) {
+    constexpr float kHeight = 1.05f;
+    constexpr float kThickness = 0.7f;
+    const auto walled = AlongCoast(city.plan["coast"].Items(), [](const Content& at) {
+        return at["wall"].Or(false) ? 1.0f : 0.0f;
+    });
+    const Outline inland = Offset(edge, kThickness);
+    const Color stone = city.Colour("seaWall");
+    for (size_t i = 0; i < edge.size(); ++i) {
+        const size_t next = (i + 1) % edge.size();
+        if (std::min(walled[i], walled[next]) < 0.5f)
+            continue;
+        const Outline footing{edge[i], edge[next], inland[next], inland[i]};
+        Structure stretch;
+        stretch.detail = Skirt(footing, kCoastHeight, footing, kHeight, stone);
+        stretch.detail.Append(FlatRoof(footing, kHeight, city.Colour("kerb")));
+        stretch.AddSolid(footing, kHeight);
+        city.Place(stretch, Vec3(0));
+    }
+}
+
 void FloodSea(City& city, const Outline& waterline) {
     const Color deep = city.Colour("sea");
     const auto gridLine = [](int i) {
@@ -151,6 +173,7 @@ void BuildCoast(City& city, const StreetLayout& layout) {
         Surface::Lawn);
     for (size_t i = 0; i + 1 < contours.size(); ++i)
         city.AddGround(Between(contours[i + 1], contours[i]).ShadeFlat(), Surface::Grain);
+    BuildSeaWall(city, edge);
     FloodSea(city, waterline);
     for (const Content& hill : city.plan["hills"].Items())
         city.horizon.Append(FarIsland(city, hill));
