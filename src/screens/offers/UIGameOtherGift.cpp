@@ -70,13 +70,13 @@ Routine UIGameOtherGift::CountTimeOn() {
         TweenFill(*fill, static_cast<float>(left) / kBonusSeconds, 1).SetEase(Ease::Linear);
         co_await oneSecondtime;
     }
-    WithdrawBonus();
+    WithdrawBonus(-395);
 }
 
-void UIGameOtherGift::WithdrawBonus() {
+void UIGameOtherGift::WithdrawBonus(float toX) {
     showOn.Stop();
     Tween::KillAll(bonusCoin);
-    TweenAnchoredX(*bonusCoin, -395, 1).OnComplete(this, [this] {
+    TweenAnchoredX(*bonusCoin, toX, 1).OnComplete(this, [this] {
         bonusCoin->gameObject().SetActive(false);
     });
     CheckToShowGift();
@@ -96,5 +96,5 @@ void UIGameOtherGift::GrantBonus() {
     UserDataManager::Instance->SetUserCoin(kBonusCoins);
     VideoReward::CountWatched();
     UIGamePlayManager::Instance->animCollect->Init(RewardType::Coin, kBonusCoins);
-    WithdrawBonus();
+    WithdrawBonus(-390);
 }

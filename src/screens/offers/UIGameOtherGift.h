@@ -28,7 +28,7 @@ private:
     Routine ShowGift();
     Routine CountTimeOn();
     Tween SlideGiftAway();
-    void WithdrawBonus();
+    void WithdrawBonus(float toX);
     void GrantBonus();
 
     bool m_bonusUnpaid = false;
