@@ -47,6 +47,7 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
         isNew ? UploadWhole(*texture) : UploadRowsWrittenSince(*texture, copy.version);
         if (texture->mipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
+        texture->ReleasePixels();
         copy.source = texture;
         copy.version = texture->Version();
     }

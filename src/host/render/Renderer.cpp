@@ -2,6 +2,7 @@
 
 #include "host/render/OverlayPass.h"
 #include "host/render/PostPass.h"
+#include "host/render/Rehearsal.h"
 #include "host/render/RenderTarget.h"
 #include "host/render/ScenePass.h"
 #include "host/render/ShadowMap.h"
@@ -39,10 +40,26 @@ struct Renderer::Pipeline {
     std::optional<ShadowMap> shadows;
     Frame current;
     glm::ivec2 screenSize;
+    int rehearsedQuality = 0;
 
+    void DrawView(const Camera& camera, const ScenePass::Area& area);
     void DrawWorld(const Frame& frame, GLuint framebuffer, const ScenePass::Area& area);
     void UpdateShadows(const Frame& frame);
 };
+
+void Renderer::Pipeline::DrawView(const Camera& camera, const ScenePass::Area& area) {
+    // Behind the splash or a loading screen there is nothing to draw, and a stall goes unnoticed.
+    const bool hidden = area.hiddenRows == area.size.y;
+    if (hidden && std::exchange(rehearsedQuality, Quality::Level()) == Quality::Level())
+        return;
+    Service<Graphics>().BuildFrame(camera, static_cast<float>(area.size.x) / area.size.y, current);
+    if (hidden)
+        Rehearse(current, [&](const Frame& frame) { DrawWorld(frame, kScreen, {area.size, area.size.y - 1}); });
+    else
+        DrawWorld(current, kScreen, area);
+    current.opaque.clear();
+    current.transparent.clear();
+}
 
 void Renderer::Pipeline::DrawWorld(const Frame& frame, GLuint framebuffer,
                                    const ScenePass::Area& area) {
@@ -94,18 +111,15 @@ void Renderer::Draw(const DrawList2D& overlay, int width, int height) {
     pipeline.gpu.stats = {};
     pipeline.screenSize = {width, height};
     const auto hiddenRows = static_cast<int>(overlay.HiddenHeight(width) + 0.4f);
-    if (const Camera* camera = Camera::Main(); camera && hiddenRows < height) {
-        Frame& frame = pipeline.current;
-        Service<Graphics>().BuildFrame(*camera, static_cast<float>(width) / height, frame);
-        pipeline.DrawWorld(frame, kScreen, {{width, height}, hiddenRows});
-        frame.opaque.clear();
-        frame.transparent.clear();
-    } else {
+    if (const Camera* camera = Camera::Main()) {
+        pipeline.DrawView(*camera, {{width, height}, std::min(hiddenRows, height)});
+    } else if (hiddenRows < height) {
         glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
-        glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
+    glViewport(0, 0, width, height);
     pipeline.overlay.Draw(pipeline.gpu, overlay, width, height);
     pipeline.gpu.DropUnused();
 }

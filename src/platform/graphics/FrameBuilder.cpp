@@ -21,12 +21,6 @@ auto BatchKey(const DrawItem& item) {
     return std::tuple(item.mesh.get(), item.subMesh, item.material);
 }
 
-bool IsTransparent(const Material& material) {
-    return material.blend == BlendMode::Blend || material.blend == BlendMode::Additive ||
-           material.shading == Shading::Marking || material.shading == Shading::DistanceField ||
-           material.color.a < 1;
-}
-
 } // namespace
 
 FrameBuilder::FrameBuilder(Frame& frame, Quat cameraRotation)
@@ -48,7 +42,7 @@ float FrameBuilder::DetailDistance(const Bounds& box) const {
 void FrameBuilder::Add(const std::shared_ptr<Mesh>& mesh, uint32_t subMesh,
                        const Material& material, const Mat4& world, const Bounds& worldBounds) {
     const float toCenter = glm::distance(worldBounds.Center(), m_frame.eye);
-    if (IsTransparent(material)) {
+    if (material.IsTransparent()) {
         m_frame.transparent.push_back({mesh, subMesh, &material, world, toCenter});
         return;
     }

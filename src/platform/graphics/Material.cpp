@@ -20,6 +20,11 @@ Value FindOrZero(const std::map<std::string, Value>& values, const std::string& 
 
 } // namespace
 
+bool Material::IsTransparent() const {
+    return blend == BlendMode::Blend || blend == BlendMode::Additive ||
+           shading == Shading::Marking || shading == Shading::DistanceField || color.a < 1;
+}
+
 bool Material::HasProperty(const std::string& property) const {
     for (const std::string* known :
          {&kEmission, &kMainTexture, &kDecalMap, &kUseDecal, &kSmoothness})

@@ -35,6 +35,9 @@ public:
     void SetFloat(const std::string& property, float value);
     void SetTexture(const std::string& property, std::shared_ptr<Texture> value);
 
+    /// It is drawn after what is solid, and blended with it.
+    bool IsTransparent() const;
+
     std::string name;
     Color color = kWhite; ///< An opacity below 1 makes even an opaque material see-through.
     Color emission = kBlack;

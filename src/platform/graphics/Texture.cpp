@@ -17,6 +17,27 @@ png_image NewPng() {
     return image;
 }
 
+struct Decoded {
+    int width;
+    int height;
+    std::vector<PackedColor> pixels;
+};
+
+Decoded Decode(std::span<const uint8_t> bytes, const std::string& sourceName) {
+    png_image image = NewPng();
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw ContentError(sourceName + ": " + image.message);
+    if (std::max(image.width, image.height) > kLargestSide) {
+        png_image_free(&image);
+        throw ContentError(sourceName + ": the picture is too large");
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<PackedColor> pixels(size_t(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        throw ContentError(sourceName + ": " + image.message);
+    return {static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, PackedColor fill)
@@ -33,18 +54,23 @@ std::shared_ptr<Texture> Texture::ReadPng(const std::filesystem::path& file) {
 
 std::shared_ptr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes,
                                             const std::string& sourceName) {
-    png_image image = NewPng();
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        throw ContentError(sourceName + ": " + image.message);
-    if (std::max(image.width, image.height) > kLargestSide) {
-        png_image_free(&image);
-        throw ContentError(sourceName + ": the picture is too large");
-    }
-    image.format = PNG_FORMAT_RGBA;
-    auto texture = std::make_shared<Texture>(image.width, image.height);
-    if (!png_image_finish_read(&image, nullptr, texture->m_pixels.data(), 0, nullptr))
-        throw ContentError(sourceName + ": " + image.message);
+    Decoded decoded = Decode(bytes, sourceName);
+    auto texture = std::make_shared<Texture>(0, decoded.height);
+    texture->m_width = decoded.width;
+    texture->m_pixels = std::move(decoded.pixels);
+    texture->m_png.assign(bytes.begin(), bytes.end());
     return texture;
+}
+
+std::span<const PackedColor> Texture::Pixels() const {
+    if (m_pixels.empty() && !m_png.empty())
+        m_pixels = Decode(m_png, name).pixels;
+    return m_pixels;
+}
+
+void Texture::ReleasePixels() {
+    if (!m_png.empty())
+        m_pixels = std::vector<PackedColor>();
 }
 
 bool Texture::WritePng(const std::filesystem::path& file) const {
@@ -53,13 +79,15 @@ bool Texture::WritePng(const std::filesystem::path& file) const {
     image.height = m_height;
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, file.c_str(), 0, m_pixels.data(), 0, nullptr);
+    return png_image_write_to_file(&image, file.c_str(), 0, Pixels().data(), 0, nullptr);
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const PackedColor> pixels) {
     if (std::min({x, y, width, height}) < 0 || x + width > m_width || y + height > m_height ||
         pixels.size() < size_t(width) * height)
         throw std::out_of_range("Texture::Write: the rectangle does not fit");
+    Pixels();
+    m_png.clear();
     ++m_version;
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + size_t(row) * width, width,

@@ -27,8 +27,11 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Vec2 Size() const { return Vec2(m_width, m_height); }
-    PackedColor Pixel(int x, int y) const { return m_pixels[size_t(y) * m_width + x]; }
-    std::span<const PackedColor> Pixels() const { return m_pixels; }
+    PackedColor Pixel(int x, int y) const { return Pixels()[size_t(y) * m_width + x]; }
+    std::span<const PackedColor> Pixels() const;
+    /// For those who have made their own copy. A picture that came from a PNG shrinks back to that
+    /// until its pixels are next asked for; any other stays as it is.
+    void ReleasePixels();
 
     /// Replaces a rectangle, which must lie inside the picture, with tightly packed rows.
     void Write(int x, int y, int width, int height, std::span<const PackedColor> pixels);
@@ -45,7 +48,8 @@ public:
 private:
     int m_width;
     int m_height;
-    std::vector<PackedColor> m_pixels;
+    mutable std::vector<PackedColor> m_pixels;
+    std::vector<uint8_t> m_png; ///< Empty once the pixels differ from it.
     std::vector<uint32_t> m_rowVersions;
     uint32_t m_version = 0;
 };

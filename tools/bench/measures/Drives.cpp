@@ -3,6 +3,7 @@
 #include "city/GameManager.h"
 #include "data/PlayerPreb.h"
 #include "host/Display.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/traffic/RoadNetwork.h"
@@ -19,6 +20,7 @@ namespace {
 
 using playtest::Game;
 
+constexpr double kLongestStart = 30; ///< Seconds.
 const Vec3 kAvenueEnd(-2.6f, 0, 300);
 
 void FollowAvenue(Game& game, double seconds, float speed) {
@@ -73,8 +75,11 @@ void EnterCity(Game& game) {
         pref TIME_TO_SHOW_POPUP_MISSON 9999
         pref TimeShowInterCity 9999
         skip-intro
-        give car 10
-        enter-city)");
+        give car 10)");
+    // As in the game's own loop, the city's first frame is drawn behind the splash.
+    game.WaitUntil(kLongestStart, [] { return Camera::Main() != nullptr; });
+    DrawAndFinish(game);
+    Play(game, "enter-city");
 }
 
 void DrawAndFinish(Game& game) {

@@ -18,8 +18,8 @@ PackedColor Average(const Texture& source, glm::ivec2 from, glm::ivec2 to) {
     glm::uvec4 sum{0};
     unsigned opacity = 0;
     for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-            const PackedColor pixel = source.Pixel(x, y);
+        for (const PackedColor& pixel :
+             source.Pixels().subspan(y * source.Width() + from.x, to.x - from.x)) {
             sum += glm::uvec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a + 1u);
             opacity += pixel.a;
         }
@@ -68,8 +68,10 @@ TextureRegion Atlas::RegionOf(const Sprite& sprite, float pixelsPerUnit) {
         return {sprite.texture};
 
     TextureRegion& region = m_sprites[sprite.name][halvings];
-    if (!region.texture)
+    if (!region.texture) {
         region = Add(size.x, size.y, Shrunk(source, size));
+        sprite.texture->ReleasePixels();
+    }
     return region;
 }
 
