@@ -7,7 +7,7 @@ namespace host {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
-constexpr int kTrianglesPerFlush = 4000;
+const int kFirstFlush = getenv("FL") ? atoi(getenv("FL")) : 2000; ///< Triangles.
 constexpr float kFaceOrderRange = 15; ///< Metres that the eye may move before an order is stale.
 
 void UploadWhole(const Texture& texture) {
@@ -116,14 +116,22 @@ void Gpu::CoverScreen() {
 void Gpu::Queued(int triangles) {
     stats.triangles += triangles;
     ++stats.drawCalls;
-    // A software renderer places vertices on this thread and fills pixels on the others, but only
-    // starts those at a flush. A phone's GPU would pay for each flush, so it gets none.
-    m_queued += triangles;
-    if (m_queued < kTrianglesPerFlush)
-        return;
-    m_queued = 0;
+    // Filling pixels takes about twice as long as placing vertices, and the cores wait for each other
+    // at the end of every share, so each share is as large as all those before it together.
+    if (stats.triangles >= std::max(kFirstFlush, 2 * m_handedOver)) {
+        m_handedOver = stats.triangles;
+        HandOver();
+    }
+}
+
+void Gpu::HandOver() const {
     if (m_software)
         glFlush();
+}
+
+void Gpu::BeginFrame() {
+    stats = {};
+    m_handedOver = 0;
 }
 
 void Gpu::DropUnused() {

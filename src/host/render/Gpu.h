@@ -25,6 +25,11 @@ public:
     ShaderLibrary shaders;
     RenderStats stats;
 
+    void BeginFrame();
+    /// A software renderer places vertices on this thread and fills pixels on the others, but only
+    /// starts those at a flush. A phone's GPU would pay for each flush, so it gets none.
+    void HandOver() const;
+
     /// Uploads what has changed first. Leaves `kMainUnit` the active unit.
     void Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit = kMainUnit);
 
@@ -68,7 +73,7 @@ private:
     void Queued(int triangles);
 
     bool m_software = false;
-    int m_queued = 0;
+    int m_handedOver = 0; ///< Triangles of this frame.
     std::unordered_map<const Mesh*, MeshCopy> m_meshes;
     std::unordered_map<const Texture*, TextureCopy> m_textures;
     GlBuffer m_instances;

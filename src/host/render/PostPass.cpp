@@ -60,6 +60,7 @@ void PostPass::End(Gpu& gpu, const Frame& frame, GLuint framebuffer, const Scene
     glUniform4fv(program.source, 1, glm::value_ptr(Vec4(Vec2(m_used) / size, 1.0f / size)));
     glBindTexture(GL_TEXTURE_2D, picture);
     gpu.CoverScreen();
+    gpu.HandOver();
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -108,7 +108,7 @@ void Renderer::Draw(const DrawList2D& overlay, int width, int height) {
     if (width <= 0 || height <= 0)
         return;
     Pipeline& pipeline = *m_pipeline;
-    pipeline.gpu.stats = {};
+    pipeline.gpu.BeginFrame();
     pipeline.screenSize = {width, height};
     const auto hiddenRows = static_cast<int>(overlay.HiddenHeight(width) + 0.4f);
     if (const Camera* camera = Camera::Main()) {

@@ -85,6 +85,7 @@ void ShadowMap::Update(Gpu& gpu, const Frame& frame) {
     RefreshTiles(gpu, frame);
     RestorePatches();
     DrawMoving(gpu, frame);
+    gpu.HandOver();
 
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
