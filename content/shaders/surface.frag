@@ -7,7 +7,10 @@ uniform sampler2DShadow uShadowMap;
 
 in vec4 vShade;
 in vec4 vSun;
+flat in vec3 vHorizon;
+flat in vec3 vEmission;
 #ifdef SHADOW
+flat in vec2 vShadowCenter;
 in vec3 vShadow;
 #endif
 #if defined(TEXTURE) || defined(DECAL) || defined(MARKING)
@@ -35,7 +38,7 @@ float Sunlit() {
     float lit = texture(uShadowMap, vShadow);
 #endif
     // Shadows fade out towards 3/8 of the map from its centre; the rest may be out of date.
-    vec2 offset = vShadow.xy - uShadowArea.xy;
+    vec2 offset = vShadow.xy - vShadowCenter;
     return max(lit, min(dot(offset, offset) * (64.0 / 9.0) * 2.5 - 1.5, 1.0));
 #else
     return 1.0;
@@ -114,12 +117,12 @@ void main() {
 #ifdef WATER
     color.rgb = Water(color.rgb);
 #endif
-    color.rgb += uGlow.rgb;
+    color.rgb += vEmission;
 
     float haze = clamp(vSun.a, 0.0, 1.0);
 #ifdef ADDITIVE
     oColor = vec4(color.rgb, color.a * (1.0 - haze));
 #else
-    oColor = vec4(mix(color.rgb, uHorizon.rgb, haze), color.a);
+    oColor = vec4(mix(color.rgb, vHorizon, haze), color.a);
 #endif
 }

@@ -11,7 +11,11 @@ uniform vec2 uUvOffset;
 
 out vec4 vShade; // The colour in shadow, and the opacity.
 out vec4 vSun;   // What sunlight adds, and the haze.
+// Uniforms, handed on: a software renderer reads these faster than it reads those.
+flat out vec3 vHorizon;
+flat out vec3 vEmission;
 #ifdef SHADOW
+flat out vec2 vShadowCenter;
 out vec3 vShadow;
 #endif
 #if defined(TEXTURE) || defined(DECAL) || defined(MARKING)
@@ -30,6 +34,8 @@ out vec4 vMirror;
 void main() {
     vec3 position = vec4(aPosition, 1.0) * aWorldRows;
     gl_Position = uViewProjection * vec4(position, 1.0);
+    vHorizon = uHorizon.rgb;
+    vEmission = uGlow.rgb;
     float haze = gl_Position.w * uHaze.x + uHaze.y;
 #ifdef DECAL
     vec4 color = aColor * vec4(1.0, 1.0, 1.0, uColor.a);
@@ -52,6 +58,7 @@ void main() {
 #ifdef SHADOW
     // Steep faces look the shadow up a little way off themselves, or they would shade themselves.
     vec3 clearance = normal * (uShadowArea.w * 1.5 * (1.0 - normal.y * normal.y) + 0.03);
+    vShadowCenter = uShadowArea.xy;
     vShadow = (uToShadow * vec4(position + clearance, 1.0)).xyz;
 #endif
 #if defined(TEXTURE) || defined(DECAL) || defined(MARKING)

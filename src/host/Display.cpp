@@ -4,8 +4,6 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/UISystem.h"
 
-#include <GLES3/gl3.h>
-
 namespace host {
 
 Display::Display(const WindowOptions& options) : window(options) {
@@ -20,10 +18,6 @@ Display::~Display() {
 void Display::Draw() {
     const Screen& screen = Service<Screen>();
     renderer.Draw(Service<UISystem>().Paint(), screen.width, screen.height);
-}
-
-void Display::Finish() {
-    glFinish();
 }
 
 } // namespace host

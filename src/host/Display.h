@@ -13,8 +13,6 @@ public:
 
     /// Draws the world and the UI as they are now. `window.Present()` shows them.
     void Draw();
-    /// Waits until the drawing is really done, so that it can be timed.
-    void Finish();
 
     Window window;
     Renderer renderer;

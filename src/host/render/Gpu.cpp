@@ -7,7 +7,7 @@ namespace host {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
-const int kFirstFlush = getenv("FL") ? atoi(getenv("FL")) : 2000; ///< Triangles.
+constexpr int kFirstShare = 2000; ///< Triangles.
 constexpr float kFaceOrderRange = 15; ///< Metres that the eye may move before an order is stale.
 
 void UploadWhole(const Texture& texture) {
@@ -35,6 +35,9 @@ void UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
 Gpu::Gpu() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     m_software = name && std::string_view(name).starts_with("llvmpipe");
+    glBindVertexArray(m_meshLayout);
+    for (GLuint row = 0; row < 3; ++row)
+        glVertexAttribDivisor(kFirstInstanceAttribute + row, 1);
 }
 
 void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
@@ -54,9 +57,9 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
     glActiveTexture(GL_TEXTURE0 + kMainUnit);
 }
 
-Gpu::MeshCopy& Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
+Gpu::MeshCopy& Gpu::Upload(const std::shared_ptr<const Mesh>& mesh) {
     MeshCopy& copy = m_meshes[mesh.get()];
-    glBindVertexArray(copy.layout);
+    glBindVertexArray(m_meshLayout);
     const bool isNew = copy.source.expired();
     if (!isNew && copy.version == mesh->Version())
         return copy;
@@ -67,17 +70,11 @@ Gpu::MeshCopy& Gpu::BindMesh(const std::shared_ptr<const Mesh>& mesh) {
     const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), usage);
     FillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), usage);
-    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    SetAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    for (GLuint row = 0; row < 3; ++row)
-        glVertexAttribDivisor(kFirstInstanceAttribute + row, 1);
     return copy;
 }
 
 bool Gpu::OrderFaces(const std::shared_ptr<const Mesh>& mesh, Vec3 eye) {
-    MeshCopy& copy = BindMesh(mesh);
+    MeshCopy& copy = Upload(mesh);
     if (copy.orderedFor && glm::distance(*copy.orderedFor, eye) < kFaceOrderRange)
         return false;
     copy.orderedFor = eye;
@@ -92,7 +89,13 @@ void Gpu::SetInstances(std::span<const Instance> instances) {
 
 void Gpu::DrawMesh(const std::shared_ptr<const Mesh>& mesh, SubMesh part, size_t firstInstance,
                    size_t instanceCount) {
-    BindMesh(mesh);
+    const MeshCopy& copy = Upload(mesh);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
     glBindBuffer(GL_ARRAY_BUFFER, m_instances);
     for (GLuint row = 0; row < 3; ++row)
         SetAttribute(kFirstInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
@@ -118,7 +121,7 @@ void Gpu::Queued(int triangles) {
     ++stats.drawCalls;
     // Filling pixels takes about twice as long as placing vertices, and the cores wait for each other
     // at the end of every share, so each share is as large as all those before it together.
-    if (stats.triangles >= std::max(kFirstFlush, 2 * m_handedOver)) {
+    if (stats.triangles >= std::max(kFirstShare, 2 * m_handedOver)) {
         m_handedOver = stats.triangles;
         HandOver();
     }

@@ -57,7 +57,6 @@ private:
     };
 
     struct MeshCopy : Copy<Mesh> {
-        GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
         std::optional<Vec3> orderedFor;
@@ -67,7 +66,8 @@ private:
         GlTexture pixels;
     };
 
-    MeshCopy& BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    /// Brings the copy up to date, and leaves `m_meshLayout` bound.
+    MeshCopy& Upload(const std::shared_ptr<const Mesh>& mesh);
 
     /// Counts work that has been queued, in triangles, and hands it over when there is enough.
     void Queued(int triangles);
@@ -77,6 +77,9 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> m_meshes;
     std::unordered_map<const Texture*, TextureCopy> m_textures;
     GlBuffer m_instances;
+    /// One for all meshes. Mesa lays an array out anew once it has changed a few times, and compiles
+    /// the shader again for that, so one to a mesh would stall frames long after a load.
+    GlVertexArray m_meshLayout;
     GlVertexArray m_noVertices;
 };
 

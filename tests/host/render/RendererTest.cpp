@@ -85,6 +85,57 @@ TEST_F(RendererTest, EveryQualityLevelShowsDecalsAndEffects) {
     }
 }
 
+TEST_F(RendererTest, OnlyWhatTheOverlayReallyHidesIsLeftOut) {
+    const PackedColor blue(0, 0, 255, 255);
+    const auto cover = [&](float width, float height, PackedColor color) {
+        const Vertex2D corners[] = {{{0, 0}, {}, color},
+                                    {{width, 0}, {}, color},
+                                    {{width, height}, {}, color},
+                                    {{0, height}, {}, color}};
+        overlay.Clear();
+        overlay.AddQuad(nullptr, {}, corners);
+    };
+    const auto showsGround = [&](int x, int row) {
+        Middle();
+        return std::abs(renderer.ReadPixels()->Pixel(x, kHeight - 1 - row).g - 130) < 15;
+    };
+    auto& lens = Spawn<PostVolume>().Add<LensDistortion>();
+    lens.intensity = -0.4f;
+
+    for (const int level : {Quality::kLow, Quality::kDefault}) {
+        for (const bool distorted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", distorted " << distorted);
+            Quality::SetLevel(level);
+            lens.active = distorted;
+            cover(kWidth, kHeight, blue);
+            Middle();
+            EXPECT_EQ(Middle(), blue);
+            EXPECT_LE(renderer.Stats().triangles, 2) << "behind a whole screen";
+
+            cover(kWidth, 30, blue);
+            EXPECT_TRUE(showsGround(5, 30)) << "just above a banner";
+            cover(kWidth - 10, kHeight, blue);
+            EXPECT_TRUE(showsGround(kWidth - 5, 5)) << "beside a panel";
+            cover(kWidth, kHeight, {0, 0, 255, 10});
+            EXPECT_TRUE(showsGround(5, 5)) << "through a veil";
+        }
+    }
+}
+
+TEST_F(RendererTest, TheSkyComesDownToATiltedHorizon) {
+    ground.SetEnabled(false);
+    const PackedColor haze = Pack(Environment::Named("outdoor").horizon);
+    for (const float roll : {-30.0f, 0.0f, 30.0f, 180.0f}) {
+        camera.transform().SetRotation(FromEuler({0, 0, roll}));
+        Middle();
+        const auto picture = renderer.ReadPixels();
+        int skyPixels = 0;
+        for (const PackedColor& pixel : picture->Pixels())
+            skyPixels += glm::distance(Vec4(pixel), Vec4(haze)) > 4;
+        EXPECT_NEAR(skyPixels, kWidth * kHeight / 2, kWidth * kHeight / 20) << "rolled " << roll;
+    }
+}
+
 TEST_F(RendererTest, TheOverlayIsClippedAndShowsRewrittenPixels) {
     const PackedColor red(255, 0, 0, 255);
     const PackedColor green(0, 255, 0, 255);

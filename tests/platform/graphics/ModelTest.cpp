@@ -65,6 +65,18 @@ TEST_F(ModelTest, BecomesObjectsThatOutliveItsHandle) {
     EXPECT_EQ(wall.Get<ModelPart>().Node().extras["tag"].String(), "Obstacle");
 }
 
+TEST_F(ModelTest, AReleasedPictureComesBackAndKeepsWhatWasWrittenOnIt) {
+    const PackedColor red(255, 0, 0, 255);
+    const PackedColor green(0, 255, 0, 255);
+    ASSERT_TRUE(Texture(2, 1, red).WritePng(file));
+    const auto picture = Texture::ReadPng(file);
+    picture->ReleasePixels();
+    picture->Write(0, 0, 1, 1, {&green, 1});
+    picture->ReleasePixels();
+    EXPECT_EQ(picture->Pixel(0, 0), green);
+    EXPECT_EQ(picture->Pixel(1, 0), red);
+}
+
 TEST_F(ModelTest, DamagedFilesAreContentErrors) {
     const std::pair<const char*, const char*> faults[] = {
         {R"("asset")", "asset"},

@@ -11,8 +11,8 @@ constexpr float kSeaLevel = -2.5f;
 constexpr float kKerbHeight = 0.12f; ///< Pavements and blocks lie this far above the roads.
 constexpr float kPatchLift = 0.03f;  ///< And paths this far above those.
 
-/// How the ground is textured.
-enum class Surface { Grain, Slabs, Lawn };
+/// How the ground is textured. The streets, which fill half of most frames, are not.
+enum class Surface { Plain, Grain, Slabs, Lawn };
 
 /// The city while it is being laid out. Each step of the bake adds to it; `WriteCityModel` then
 /// cuts it into chunks.

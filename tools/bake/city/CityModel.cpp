@@ -9,6 +9,8 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
+const Color kMeanGrain = Rgb(0xeeeeee); ///< So that plain and grained ground of one colour match.
+
 Cell CellOf(Vec3 position, Vec2 size) {
     const glm::ivec2 cell = glm::floor(Flat(position) / size);
     return {cell.x, cell.y};
@@ -75,16 +77,16 @@ private:
     }
 
     void AddGround() {
-        const std::map<Surface, std::pair<std::string, Picture>> surfaces{
-            {Surface::Grain, {"Ground", GrainTexture()}},
-            {Surface::Slabs, {"Paving", SlabsTexture()}},
-            {Surface::Lawn, {"Lawn", LawnTexture()}}};
+        const std::map<Surface, Material> surfaces{
+            {Surface::Plain, {.name = "Streets", .color = kMeanGrain}},
+            {Surface::Grain, {.name = "Ground", .texture = m_model.AddTexture(GrainTexture())}},
+            {Surface::Slabs, {.name = "Paving", .texture = m_model.AddTexture(SlabsTexture())}},
+            {Surface::Lawn, {.name = "Lawn", .texture = m_model.AddTexture(LawnTexture())}}};
         for (const auto& [surface, look] : surfaces) {
-            const int material = m_model.AddMaterial(
-                {.name = look.first, .texture = m_model.AddTexture(look.second)});
-            AddInChunks(look.first, m_city.ground.at(surface), material, m_budget["ground"]);
+            const int material = m_model.AddMaterial(look);
+            AddInChunks(look.name, m_city.ground.at(surface), material, m_budget["ground"]);
             if (m_city.patches.contains(surface))
-                AddInChunks(look.first + "Patches", m_city.patches.at(surface), material,
+                AddInChunks(look.name + "Patches", m_city.patches.at(surface), material,
                             m_budget["patches"]);
         }
         const int paint = m_model.AddMaterial({.name = "marking", .extras = {{"marking", true}}});

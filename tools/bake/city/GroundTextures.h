@@ -5,7 +5,7 @@
 /// The small repeating pictures of the ground. All but the last are near white, to be tinted.
 namespace bake {
 
-/// Soft blotches with a fine speckle: asphalt, rock or sand.
+/// Soft blotches with a fine speckle: paths, rock or sand.
 Picture GrainTexture();
 /// Patches of lusher and drier grass, with tufts.
 Picture LawnTexture();

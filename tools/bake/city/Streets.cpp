@@ -32,7 +32,7 @@ std::vector<Vec3> Beside(const StreetLayout::Block& block, float metres, float h
 void PavePavement(City& city, const StreetLayout::Block& block) {
     const std::vector<Vec3> top = Beside(block, kKerbWidth, kKerbHeight);
     const std::vector<Vec3> back = Beside(block, kPavementWidth, kKerbHeight);
-    city.AddGround(Strip(Beside(block, 0, 0), top, city.Colour("kerb")), Surface::Grain);
+    city.AddGround(Strip(Beside(block, 0, 0), top, city.Colour("kerb")), Surface::Plain);
     city.AddGround(Strip(top, back, city.Colour("pavement")), Surface::Slabs);
     if (block.enclosed)
         return;
@@ -165,13 +165,13 @@ void FurnishWay(City& city, const StreetLayout& layout, Way way) {
 void PaveStreets(City& city, const StreetLayout& layout) {
     const Color asphalt = city.Colour("asphalt");
     for (const StreetLayout::Road& road : layout.Roads()) {
-        city.AddGround(Ribbon(road.between, road.width, asphalt), Surface::Grain);
+        city.AddGround(Ribbon(road.between, road.width, asphalt), Surface::Plain);
         city.minimap.Stroke("roadEdge", road.centre.Points(), road.width + 2 * kPavementWidth);
         city.minimap.Stroke(road.kind["fast"].Or(false) ? "fastRoad" : "road", road.centre.Points(),
                             road.width + 3);
     }
     for (const StreetLayout::Junction& junction : layout.Junctions()) {
-        city.AddGround(Polygon(junction.surface, asphalt), Surface::Grain);
+        city.AddGround(Polygon(junction.surface, asphalt), Surface::Plain);
         for (Way way : junction.exits)
             PaintWay(city, layout, way);
     }

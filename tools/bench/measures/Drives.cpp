@@ -47,7 +47,7 @@ void Flee(Game& game, double seconds) {
 constexpr Drive kDrives[] = {
     {"Downtown traffic", "enter-city\nteleport -2.6 0.2 -170", Cruise},
     // The police wait ten seconds after a load.
-    {"Five-star chase", "pref WantedStar 5\nload BigCity\nwait 13", Flee},
+    {"Five-star chase", "pref WantedStar 5\nload BigCity\nwait 11", Flee},
     {"Mega ramp", "mission MegaRamp 20", playtest::DriveOnwards},
     {"Robber chase", "mission RopeBank 9", playtest::DriveOnwards},
     {"Taxi", "mission Shipper 5", playtest::DriveOnwards},
