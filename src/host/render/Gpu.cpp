@@ -7,7 +7,7 @@ namespace host {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
-constexpr int kFirstShare = 2000; ///< Triangles.
+constexpr int kFirstShare = 2000;     ///< Triangles.
 constexpr float kFaceOrderRange = 15; ///< Metres that the eye may move before an order is stale.
 
 void UploadWhole(const Texture& texture) {
@@ -119,8 +119,8 @@ void Gpu::CoverScreen() {
 void Gpu::Queued(int triangles) {
     stats.triangles += triangles;
     ++stats.drawCalls;
-    // Filling pixels takes about twice as long as placing vertices, and the cores wait for each other
-    // at the end of every share, so each share is as large as all those before it together.
+    // Filling pixels takes about twice as long as placing vertices, and the cores wait for each
+    // other at the end of every share, so each share is as large as all those before it together.
     if (stats.triangles >= std::max(kFirstShare, 2 * m_handedOver)) {
         m_handedOver = stats.triangles;
         HandOver();

@@ -77,8 +77,8 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> m_meshes;
     std::unordered_map<const Texture*, TextureCopy> m_textures;
     GlBuffer m_instances;
-    /// One for all meshes. Mesa lays an array out anew once it has changed a few times, and compiles
-    /// the shader again for that, so one to a mesh would stall frames long after a load.
+    /// One for all meshes. Mesa lays an array out anew once it has changed a few times, and
+    /// compiles the shader again for that, so one to a mesh would stall frames long after a load.
     GlVertexArray m_meshLayout;
     GlVertexArray m_noVertices;
 };

@@ -54,7 +54,9 @@ void Renderer::Pipeline::DrawView(const Camera& camera, const ScenePass::Area& a
         return;
     Service<Graphics>().BuildFrame(camera, static_cast<float>(area.size.x) / area.size.y, current);
     if (hidden)
-        Rehearse(current, [&](const Frame& frame) { DrawWorld(frame, kScreen, {area.size, area.size.y - 1}); });
+        Rehearse(current, [&](const Frame& frame) {
+            DrawWorld(frame, kScreen, {area.size, area.size.y - 1});
+        });
     else
         DrawWorld(current, kScreen, area);
     current.opaque.clear();
