@@ -105,10 +105,6 @@ Mesh Cylinder(float radius, float height, int sides, Color color) {
     return Lathe({{0, 0}, {radius, 0}, {radius, height}, {0, height}}, sides, color, 65);
 }
 
-Mesh Cone(float radius, float height, int sides, Color color) {
-    return Lathe({{0, 0}, {radius, 0}, {0, height}}, sides, color, 65);
-}
-
 Mesh Sphere(float radius, int sides, int rings, Color color) {
     std::vector<Vec2> profile;
     for (int ring = 0; ring <= rings; ++ring) {

@@ -19,7 +19,6 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides, Color color = 
 
 /// These two stand on the origin and rise along +Y.
 Mesh Cylinder(float radius, float height, int sides, Color color = kWhite);
-Mesh Cone(float radius, float height, int sides, Color color = kWhite);
 /// Centred on the origin.
 Mesh Sphere(float radius, int sides, int rings, Color color = kWhite);
 
