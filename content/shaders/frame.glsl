@@ -43,12 +43,11 @@ vec4 Reflection(vec3 sight, vec3 normal, float sunlit, float sharpGlint) {
     // A paler sky than the real one, whose deep blue would turn yellow paint green.
     vec3 sky = mix(SkyColor(mirrored.y), uHorizon.rgb, 0.5);
     vec3 seen = mix(uGroundReflection.rgb, sky, clamp(mirrored.y * 9.0 + 0.9, 0.0, 1.0));
-#ifdef SOFTBOXES
+    // The studio lamps. Outdoors they are dark, but sharing the shader makes the garage load faster.
     float strips = clamp(1.6 - abs(abs(mirrored.x) - 0.34) * 9.0, 0.0, 1.0) *
                    clamp(mirrored.y * 5.0 - 1.6, 0.0, 1.0);
     float rim = clamp(1.4 - abs(mirrored.y - 0.16) * 14.0, 0.0, 1.0);
     seen += (strips * 2.6 + rim * 1.1) * uGroundReflection.w;
-#endif
     float strength = 0.12 + 0.5 * grazing * grazing * grazing;
     float towardSun = dot(mirrored, uToSun.xyz);
     float glint = Highlight(towardSun, 140.0) * sharpGlint + Highlight(towardSun, 7.0) * 0.14;

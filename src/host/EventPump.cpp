@@ -57,8 +57,8 @@ void EventPump::Poll() {
 }
 
 void EventPump::Wait() {
-    // With a limit, because a signal does not always end the wait.
-    SDL_WaitEventTimeout(nullptr, 200);
+    // Waiting for an event instead would, with some video drivers, ask for one every millisecond.
+    SDL_Delay(50);
 }
 
 void EventPump::Handle(const SDL_Event& event) {

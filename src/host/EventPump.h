@@ -24,7 +24,7 @@ public:
 
     /// Takes all that has happened since the last call.
     void Poll();
-    /// Sleeps until something happens, for a fraction of a second at most.
+    /// Sleeps for a moment, between polls while the game is paused.
     void Wait();
 
 private:

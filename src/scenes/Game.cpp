@@ -12,6 +12,7 @@
 #include "scenes/ads/AdsScene.h"
 #include "scenes/cars/PlayerCar.h"
 #include "scenes/city/CityScene.h"
+#include "scenes/city/World.h"
 #include "scenes/garage/GarageScene.h"
 #include "scenes/missions/Levels.h"
 #include "scenes/startup/Splash.h"
@@ -22,6 +23,7 @@ namespace {
 
 /// What the splash needs. The managers last for the whole run.
 void BuildBootScene() {
+    PrefetchIsland();
     CreateDataManagers();
     CreateAnalytics();
     CreateAdsManager();

@@ -95,7 +95,7 @@ unsigned FeaturesOf(const Material& material, unsigned offered) {
     // What is textured is a building, whose flat walls fill much of the screen.
     const bool coarse = material.texture && (offered & kVertexGloss);
     if (material.gloss > 0)
-        features |= (coarse ? kVertexGloss : kGloss) | (offered & (kSoftboxes | kBlended));
+        features |= (coarse ? kVertexGloss : kGloss) | (offered & kBlended);
     return features | shadows;
 }
 
@@ -123,9 +123,7 @@ ScenePass::ScenePass() : m_clouds(Texture::Load("effects/clouds")) {
 
 void ScenePass::Draw(Gpu& gpu, const Frame& frame, const Area& area, int shadowMapSize) {
     SetFrameUniforms(frame, shadowMapSize);
-    unsigned features = frame.environment.softboxes > 0 ? kSoftboxes : 0u;
-    if (!frame.quality.fineReflections)
-        features |= kVertexGloss;
+    unsigned features = frame.quality.fineReflections ? 0u : kVertexGloss;
     if (shadowMapSize > 0)
         features |= kShadow | (frame.quality.softShadows ? kSoftShadow : 0u);
 

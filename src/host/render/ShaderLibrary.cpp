@@ -16,9 +16,9 @@ constexpr std::pair<const char*, const char*> kFiles[] = {{"surface.vert", "surf
 
 /// In the order of the bits of `Feature`.
 constexpr const char* kMacros[] = {
-    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",        "SOFTBOXES",
+    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",        "VERTEX_GLOSS",
     "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",      "WATER",
-    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES", "VERTEX_GLOSS"};
+    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
 
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     char text[512] = {};

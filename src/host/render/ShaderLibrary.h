@@ -16,7 +16,7 @@ enum Feature : unsigned {
     kShadow = 1 << 2,
     kSoftShadow = 1 << 3,
     kGloss = 1 << 4,
-    kSoftboxes = 1 << 5,
+    kVertexGloss = 1 << 5,
     kDecal = 1 << 6,
     kCutout = 1 << 7,
     kBlended = 1 << 8,
@@ -28,7 +28,6 @@ enum Feature : unsigned {
     kAberration = 1 << 14,
     kGrade = 1 << 15,
     kSmoothEdges = 1 << 16,
-    kVertexGloss = 1 << 17,
 };
 
 enum TextureUnit : GLuint { kMainUnit, kDecalUnit, kShadowUnit };

@@ -1,7 +1,9 @@
 #include "platform/scene/Resources.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Prefetch.h"
 
+#include <future>
 #include <map>
 
 namespace Resources {
@@ -14,6 +16,7 @@ constexpr int kReleasesSurvived = 8;
 struct Cache {
     struct Entry {
         std::shared_ptr<void> asset;
+        std::future<std::shared_ptr<void>> prefetched;
         int idleReleases = 0;
     };
     std::map<std::pair<std::type_index, std::string>, Entry> entries;
@@ -36,9 +39,16 @@ std::shared_ptr<void> Cached(std::type_index type, const std::string& path,
                              const std::function<std::shared_ptr<void>()>& load) {
     Cache::Entry& entry = Service<Cache>().entries[{type, path}];
     if (!entry.asset)
-        entry.asset = load();
+        entry.asset = entry.prefetched.valid() ? entry.prefetched.get() : load();
     entry.idleReleases = 0;
     return entry.asset;
+}
+
+void Prefetch(std::type_index type, const std::string& path,
+              std::function<std::shared_ptr<void>()> load) {
+    Cache::Entry& entry = Service<Cache>().entries[{type, path}];
+    if (!entry.asset && !entry.prefetched.valid())
+        entry.prefetched = std::async(std::launch::async, std::move(load));
 }
 
 void ReleaseUnused() {

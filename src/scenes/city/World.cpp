@@ -11,16 +11,19 @@
 #include "city/zones/SplashZone.h"
 #include "platform/graphics/Model.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/Texture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ModelColliders.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Resources.h"
+#include "platform/scene/Prefetch.h"
 #include "platform/ui/MiniMap.h"
 
 namespace scenes {
 namespace {
 
+constexpr auto kModel = "city/city";
+constexpr auto kMiniMap = "city/minimap";
 /// More than the fastest car covers in a physics step, so a prop is solid before it is reached.
 constexpr float kPropWakeMargin = 2.5f;
 constexpr float kSignSpin = 70; // Degrees per second.
@@ -101,9 +104,14 @@ void RigZones(const GameObject& root) {
 
 } // namespace
 
+void PrefetchIsland() {
+    Resources::Prefetch<Model>(kModel);
+    Resources::Prefetch<Texture>(kMiniMap);
+}
+
 Island CreateIsland() {
     const BuildScope building;
-    GameObject& root = Resources::Load<Model>("city/city")->Instantiate();
+    GameObject& root = Resources::Load<Model>(kModel)->Instantiate();
     AddModelColliders(root);
     RigGarages(root);
     RigZones(root);
@@ -125,8 +133,8 @@ Island CreateIsland() {
 }
 
 void ShowOnMiniMap(const Island& island, MiniMap& map) {
-    const Content bounds = Resources::Table("city/minimap");
-    map.picture = {"city/minimap"};
+    const Content bounds = Resources::Table(kMiniMap);
+    map.picture = {kMiniMap};
     map.worldAtBottomLeft = bounds["bottomLeft"].AsVec2();
     map.worldAtTopRight = bounds["topRight"].AsVec2();
     for (GameObject* entrance : Members(*island.root, "GarageEntrances"))

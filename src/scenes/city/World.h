@@ -28,6 +28,9 @@ struct Island {
     std::vector<Ref<Transform>> viewpoints; ///< Camera poses, named "View_" + a district.
 };
 
+/// Starts reading its large files in the background.
+void PrefetchIsland();
+
 /// Creates the island with its colliders, props, garages and zones.
 Island CreateIsland();
 

@@ -4,9 +4,7 @@
 #include "data/PlayerPreb.h"
 #include "host/Display.h"
 #include "platform/graphics/Camera.h"
-#include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
-#include "platform/traffic/RoadNetwork.h"
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Autopilot.h"
 #include "playtest/runner/MissionDriver.h"
@@ -24,8 +22,7 @@ constexpr double kLongestStart = 30; ///< Seconds.
 const Vec3 kAvenueEnd(-2.6f, 0, 300);
 
 void FollowAvenue(Game& game, double seconds, float speed) {
-    const auto roads = Resources::Load<RoadNetwork>("city/roads");
-    const Polyline avenue = roads->Route(playtest::PlayerCar().transform().Position(), kAvenueEnd);
+    const Polyline avenue({playtest::PlayerCar().transform().Position(), kAvenueEnd});
     playtest::Autopilot pilot(speed);
     game.WaitUntil(seconds, [&] {
         pilot.SteerAlong(avenue);
