@@ -148,7 +148,7 @@ TEST_F(FullScreenAds, TheThanksOutlastTheAdButNotAScreenThatStopsTheGame) {
 }
 
 TEST_F(FullScreenAds, FailedLoadsMoveAlongTheIdsAndGiveUpAfterThreeRetries) {
-    Network().behaviour = Behaviour::NoFill;
+    Network() = {.delay = 0.3f, .behaviour = Behaviour::NoFill};
     Units() = {.rewardIds = {"a", " b ", "c"}};
     StartAds();
     for (const auto& [seconds, requests] :

@@ -39,7 +39,7 @@ struct ServiceCondition {
 struct ServiceConditions {
     bool offline = false; ///< The whole device has no connection.
     DevicePlatform platform = DevicePlatform::Desktop;
-    ServiceCondition ads{.delay = 0.3f};
+    ServiceCondition ads{.delay = 0.1f};
     ServiceCondition consent;
     ServiceCondition analytics;
     ServiceCondition remoteConfig;
