@@ -16,8 +16,8 @@ constexpr std::pair<const char*, const char*> kFiles[] = {{"surface.vert", "surf
 
 /// In the order of the bits of `Feature`.
 constexpr const char* kMacros[] = {
-    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",        "VERTEX_GLOSS",
-    "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",      "WATER",
+    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",       "VERTEX_GLOSS",
+    "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",     "WATER",
     "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
 
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
