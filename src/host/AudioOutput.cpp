@@ -14,6 +14,9 @@
 namespace host {
 namespace {
 
+/// A crash on top of engine, tyres and music would otherwise reach full scale.
+constexpr float kHeadroom = 0.65f;
+
 constexpr int kRecordingRate = 44100;
 constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                        ALC_STEREO_SOFT,
@@ -53,6 +56,7 @@ AudioOutput::AudioOutput(Target target) : m_device(std::make_unique<Device>()) {
         return;
     }
     alcMakeContextCurrent(context.get());
+    alListenerf(AL_GAIN, kHeadroom);
     alDistanceModel(AL_NONE); // A voice's gain includes its distance.
 }
 

@@ -15,8 +15,7 @@
 namespace {
 
 constexpr float kChargeWithin = 30; ///< Metres at which it leaves the route for a straight run.
-constexpr float kEaseOffSeconds = 2.5f;
-constexpr float kRunUp = 9;                 ///< Metres.
+constexpr float kRunUp = 9;         ///< Metres.
 constexpr float kExtraSpeedPerMetre = 2.5f; ///< km/h by which it closes faster from further off.
 
 bool IsInPlainSight(Vec3 from, Vec3 to) {
@@ -59,7 +58,9 @@ void AiDriver::FixedUpdate() {
     const Vec3 offset = quarry->Position() - position;
     const float fleeing = glm::dot(velocity, NormalizeOr(offset, kForward)) * kKmhPerMetreSecond;
     const float closing = ramSpeed + kExtraSpeedPerMetre * std::max(glm::length(offset) - 8, 0.0f);
-    m_easeOffLeft -= Time::kFixedStep;
+    const auto* quarryVehicle = quarry->gameObject().GetComponent<VehicleController>();
+    const bool helpless = quarryVehicle && !quarryVehicle->IsControllable();
+    m_easeOffLeft = helpless ? easeOffSeconds : m_easeOffLeft - Time::kFixedStep;
     // It backs off for another run rather than pin a target that is not getting away.
     if (m_easeOffLeft > 0 && glm::length(offset) < kRunUp && fleeing < ramSpeed &&
         glm::dot(offset, transform().Forward()) > 0) {
@@ -88,5 +89,5 @@ void AiDriver::Plan(Vec3 from, Vec3 goal, Vec3 goalVelocity) {
 
 void AiDriver::OnCollisionEnter(const Collision& collision) {
     if (&collision.gameObject.transform() == Quarry())
-        m_easeOffLeft = kEaseOffSeconds;
+        m_easeOffLeft = easeOffSeconds;
 }

@@ -21,6 +21,8 @@ public:
     std::shared_ptr<const NavMesh> navMesh;
     /// The most it closes in by at the moment of a ram, in km/h.
     float ramSpeed = 30;
+    /// The head start that the target gets after a ram, and a player who was wrecked or held up.
+    float easeOffSeconds = 2.5f;
 
     void OnEnable() override;
     void FixedUpdate() override;
@@ -33,5 +35,5 @@ private:
     Ref<VehicleController> m_vehicle;
     std::unique_ptr<RouteFollower> m_follower;
     float m_untilPlan = 0;
-    float m_easeOffLeft = 0; ///< Seconds; after a ram the target gets a moment to flee.
+    float m_easeOffLeft = 0; ///< Seconds.
 };

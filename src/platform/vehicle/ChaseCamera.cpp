@@ -18,6 +18,7 @@ namespace {
 constexpr int kPriority = 5;
 constexpr float kCutBeyond = 15;     ///< Metres moved in one frame, which only a teleport does.
 constexpr float kWallMargin = 0.45f; ///< Keeps the corners of the picture out of walls.
+constexpr float kLowRoof = 1.3f;     ///< Metres; no vehicle is framed as if it were lower.
 constexpr float kReferenceView = 36; ///< The field of view at which the tuned distance holds.
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
@@ -74,7 +75,7 @@ struct ChaseCamera::Rig {
 
     /// Softens bumps without ever letting the car leave the picture.
     void FollowFocus(const VehicleController& vehicle, float blend) {
-        const Vec3 roof = vehicle.transform().Position() + kUp * std::max(vehicle.size.y, 1.3f);
+        const Vec3 roof = vehicle.transform().Position() + kUp * std::max(vehicle.size.y, kLowRoof);
         const float height = glm::mix(focus.y, roof.y, blend);
         focus = {roof.x, std::clamp(height, roof.y - 0.4f, roof.y + 0.4f), roof.z};
     }
@@ -93,6 +94,7 @@ struct ChaseCamera::Rig {
     float slope = 0;
     Vec2 orbit;
     float fieldOfView = 0;
+    float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
     float reach = 1; ///< The share of the wanted distance that walls leave.
 };
@@ -140,10 +142,13 @@ void ChaseCamera::LateUpdate() {
     const float pace = InverseLerp(0, tuning.widestAtSpeed, vehicle->Speed());
     fieldOfView = glm::mix(fieldOfView, glm::mix(minFieldOfView, maxFieldOfView, pace), blend(4));
     const float widening = HalfTangent(fieldOfView) / HalfTangent(kReferenceView);
-    const float distance =
-        (tuning.distance + tuning.distancePerLength * vehicle->size.z) / std::pow(widening, kDolly);
+    const float distance = (tuning.distance + tuning.distancePerLength * vehicle->size.z +
+                            tuning.distancePerHeight * std::max(vehicle->size.y - kLowRoof, 0.0f)) /
+                           std::pow(widening, kDolly);
 
-    const float pitch = tuning.elevation + rig.slope + rig.orbit.y;
+    rig.pace = glm::mix(rig.pace, pace, blend(2));
+    const float pitch =
+        tuning.elevation + tuning.riseWithSpeed * rig.pace + rig.slope + rig.orbit.y;
     const float yaw = rig.yaw + rig.orbit.x;
     const Vec3 back = FromEuler({pitch, yaw, 0}) * -kForward;
     const float clear = Clearance(rig.focus, back, distance) / distance;

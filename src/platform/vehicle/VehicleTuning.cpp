@@ -41,7 +41,9 @@ VehicleTuning::Handling ReadHandling(const Content& handling) {
 VehicleTuning::Camera ReadCamera(const Content& camera) {
     return {.distance = camera["distance"].Float(),
             .distancePerLength = camera["distancePerLength"].Float(),
+            .distancePerHeight = camera["distancePerHeight"].Float(),
             .elevation = camera["elevation"].Float(),
+            .riseWithSpeed = camera["riseWithSpeed"].Float(),
             .lookAbove = camera["lookAbove"].Float(),
             .widestAtSpeed = camera["widestAtSpeed"].Float(),
             .turnRate = camera["turnRate"].Float(),

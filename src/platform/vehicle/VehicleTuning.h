@@ -60,10 +60,12 @@ struct VehicleTuning {
     struct Camera {
         float distance; ///< Metres at the narrowest view, plus `distancePerLength` x length.
         float distancePerLength;
-        float elevation;     ///< Degrees above the roof.
-        float lookAbove;     ///< Degrees, which puts the vehicle low in the picture.
-        float widestAtSpeed; ///< km/h.
-        float turnRate;      ///< Per second.
+        float distancePerHeight; ///< For a roof higher than a sports car's.
+        float elevation;         ///< Degrees above the roof.
+        float riseWithSpeed;     ///< Degrees more at `widestAtSpeed`, to see further up the road.
+        float lookAbove;         ///< Degrees, which puts the vehicle low in the picture.
+        float widestAtSpeed;     ///< km/h.
+        float turnRate;          ///< Per second.
         float dragDegreesPerUnit;
         float returnAfterSeconds;
     } camera;

@@ -62,6 +62,7 @@ VehicleController& RigChaser(GameObject& root, GameObject& look, const Content& 
     auto& driver = root.AddComponent<AiDriver>();
     driver.navMesh = Resources::Load<NavMesh>("city/city");
     driver.ramSpeed = figures["ramSpeed"].Float();
+    driver.easeOffSeconds = figures["easeOffSeconds"].Float();
     return controller;
 }
 

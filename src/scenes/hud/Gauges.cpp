@@ -32,7 +32,7 @@ void AddSpeedometer(ui::Node parent, UISpeedDetail& speed) {
 void AddRecordBar(UIGamePlayManager& hud, ui::Node parent, UISpeedDetail& speed) {
     const ui::Node group =
         ui::Box(parent, "Distance record", 286, 52).At(ui::kTopLeft, ui::kMargin, -322);
-    const ui::Node bar = ui::Bar(group, 286, 52, ui::Hue::Yellow);
+    const ui::Node bar = ui::Bar(group, 286, 52, ui::Hue::Blue);
     speed.fill = bar["Fill"];
     speed.txtRecordDis = ui::Label(bar, "", ui::kCaption).Size(260, 44);
     speed.gbDis = bar;
@@ -60,7 +60,7 @@ void AddHitPoints(UIGamePlayManager& hud, ui::Node parent) {
 
 void AddRewardBanner(UIGamePlayManager& hud, ui::Node parent) {
     const ui::Node node =
-        ui::Box(parent, "Reward reached", 460, 190).At(ui::kTop, 0, -190).Inactive();
+        ui::Box(parent, "Reward reached", 460, 190).At(ui::kTop, 0, -122).Inactive();
     auto& banner = node.Add<AchievementAnim>();
     const ui::Node card = ui::Card(node, 330, 190, ui::Hue::Purple)
                               .CatchTouches()
@@ -71,8 +71,8 @@ void AddRewardBanner(UIGamePlayManager& hud, ui::Node parent) {
     ui::Label(card, "TAP TO CLAIM", ui::kCaption).Tint(ui::kGold).At(ui::kBottom, 0, 22);
     banner.leftA = ui::Picture(node, "pad_arrow").Size(56).Rotate(180).Tint(ui::kGold);
     banner.rightA = ui::Picture(node, "pad_arrow").Size(56).Tint(ui::kGold);
-    banner.leftBA = ui::Surface(node, ui::Art("card", ui::Hue::Yellow), 260, 196);
-    banner.rightBA = ui::Surface(node, ui::Art("card", ui::Hue::Yellow), 260, 196);
+    banner.leftBA = ui::Picture(node, "gift_wrap").Size(260, 196);
+    banner.rightBA = ui::Picture(node, "gift_wrap").Size(260, 196).Rotate(180);
     hud.achievementAnim = banner;
 }
 

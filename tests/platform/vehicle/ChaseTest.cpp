@@ -75,4 +75,15 @@ TEST_F(ChaseTest, AChaserWaitsForItsEngineThenBacksOffAWallAndRams) {
     EXPECT_GT(glm::distance(chaser.transform().Position(), Position()), 7);
 }
 
+TEST_F(ChaseTest, AChaserSparesAHelplessPlayerAndThenGivesAHeadStart) {
+    car->SetControllable(false);
+    TestCar().Instantiate({0, 0, -20}, FromEuler({})).AddComponent<AiDriver>().easeOffSeconds = 4;
+    RunSeconds(6);
+
+    car->SetControllable(true);
+    const double spared = HoldUntil({.handbrake = 1}, [&] { return !touches->hits.empty(); });
+    EXPECT_GT(spared, 4);
+    EXPECT_LT(spared, 10);
+}
+
 } // namespace

@@ -25,7 +25,7 @@ protected:
         scenes::CreateSoundControl();
         const auto city = Resources::Load<Model>("city/city");
         AddModelColliders(city->Instantiate(city->RequireNode("Colliders")));
-        player = Service<VehicleRegistry>().SpawnPlayer(TestCar(), {}, {1, 0, 0, 0}, false);
+        player = Service<VehicleRegistry>().SpawnPlayer(TestCar(), {}, {1, 0, 0, 0}, true);
         touches = player->gameObject().AddComponent<TouchRecorder>();
     }
 

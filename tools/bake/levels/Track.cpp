@@ -164,8 +164,8 @@ void AddDeathZones(Model& model, const Course& course) {
     addZone({0, 0}, lowest - kNetBelow, 8000);
 }
 
-/// A sweep over the finish, then a swoop back along the track that ends behind the car. It lasts
-/// 2.2 s, so that the fade after it is over when the countdown says GO.
+/// A look along the track from above, then a swoop to the car's nose, from where the city's camera
+/// watches the fade. It lasts 2.2 s, so that the fade is over when the countdown says GO.
 void AddFlyOver(Model& model, const Course& course, float altitude) {
     const int group = model.AddNode({.name = "FlyOver"});
     const auto addShot = [&](float seconds, std::vector<Vec3> eye, std::vector<Vec3> target,
@@ -180,18 +180,15 @@ void AddFlyOver(Model& model, const Course& course, float altitude) {
     };
     const auto& stations = course.stations;
     const size_t finish = course.StationOf(Feature::Finish);
-    const auto before = [&](size_t metres) { return stations[finish - std::min(metres, finish)]; };
-    addShot(0.9f, {before(80).At(-10, altitude * 0.85f), before(50).At(-4, altitude * 0.45f)},
-            {before(0).At(0, 3)}, {55, 50}, false);
-
     const Station& start = stations[course.StationOf(Feature::Start)];
     const auto near = [&](float right, float up, float ahead) {
         return start.At(right, up) + start.rotation * kForward * ahead;
     };
-    addShot(1.3f,
-            {near(altitude * 1.2f, altitude * 1.5f, -45), near(9, 14, -22), near(0, 3.2f, -10)},
-            {stations[std::min<size_t>(170, finish)].position, near(0, -4, 50), near(0, 1.4f, 3)},
-            {60, 37}, true);
+    addShot(1.4f,
+            {near(altitude * 1.2f, altitude * 1.7f, -50), near(altitude, altitude * 1.4f, -25)},
+            {stations[std::min<size_t>(170, finish)].position}, {60, 56}, false);
+    addShot(0.8f, {near(6.5f, 2.6f, 10), near(4.6f, 1.3f, 6.4f)}, {near(0, 0.1f, 0.3f)}, {40, 36},
+            false);
 }
 
 void AddRacingLine(Model& model, const Course& course) {
