@@ -17,6 +17,7 @@ Environment Environment::Named(const std::string& name) {
         .shadowSpan = entry["shadowSpan"].Float(),
         .clouds = entry["clouds"].Or(0.0f),
         .softboxes = entry["softboxes"].Or(0.0f),
+        .closeUp = entry["closeUp"].Or(false),
     };
     if (environment.toSun.y < 0.2f)
         entry["toSun"].Fail("the sun is too low to cast shadows");

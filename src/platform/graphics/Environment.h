@@ -21,4 +21,5 @@ struct Environment {
     float shadowSpan = 256;          ///< Metres across the square that has shadows.
     float clouds = 0;                ///< Their opacity; also that of the sun's disc.
     float softboxes = 0;             ///< Strength of the studio lamps that glossy surfaces mirror.
+    bool closeUp = false; ///< A small scene, which can afford smooth edges at the default quality.
 };

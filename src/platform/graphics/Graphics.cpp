@@ -28,6 +28,8 @@ void Graphics::BuildFrame(const Camera& camera, float aspect, Frame& frame) {
     frame.eye = camera.transform().Position();
     frame.time = static_cast<float>(std::fmod(Time::Now(), kClockPeriod));
     frame.quality = Quality::Settings();
+    if (frame.environment.closeUp && Quality::Level() == Quality::kDefault)
+        frame.quality.smoothEdges = true;
     frame.post = ActiveEffects();
 
     FrameBuilder builder(frame, camera.transform().Rotation());
