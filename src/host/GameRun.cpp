@@ -3,6 +3,8 @@
 #include "platform/core/Content.h"
 #include "platform/storage/Stores.h"
 
+#include <malloc.h>
+
 namespace fs = std::filesystem;
 
 namespace host {
@@ -18,10 +20,18 @@ EngineConfig WithFolders(EngineConfig config) {
     return config;
 }
 
+/// Left to itself the allocator soon keeps the room of decoded pictures and files for good.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+}
+
 } // namespace
 
 GameRun::GameRun(EngineConfig config, LocalServiceOptions services)
     : m_config(WithFolders(std::move(config))), m_dataFolder(m_config.dataDir), m_engine(m_config) {
+    ReturnLargeBlocksWhenFreed();
     m_engine.Get<Stores>();
     InstallLocalServices(m_engine, std::move(services));
 }

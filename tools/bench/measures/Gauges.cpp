@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <numeric>
 #include <unistd.h>
 
@@ -65,6 +66,11 @@ double ProcessAgeSeconds() {
 
 double ResidentMegabytes() {
     return StatusMegabytes("VmRSS:");
+}
+
+double AllocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 double PeakResidentMegabytes() {

@@ -37,6 +37,8 @@ private:
 /// Since the kernel started this process, to a hundredth of a second.
 double ProcessAgeSeconds();
 double ResidentMegabytes();
+/// In use on the heap. A leak shows here; what the allocator merely keeps for reuse does not.
+double AllocatedMegabytes();
 double PeakResidentMegabytes();
 
 void PrintRow(std::string_view label, std::string_view figures);

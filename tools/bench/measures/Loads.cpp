@@ -2,6 +2,7 @@
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
 #include "data/progress/UserDataManager.h"
+#include "host/AudioOutput.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "playtest/runner/Finger.h"
@@ -100,14 +101,16 @@ void MeasureLoads(const Options& options) {
 void MeasureMemory(const Options& options) {
     Game game(options.game);
     EnterCity(game);
-    PrintRow("Resident memory, MB", "");
+    host::AudioOutput sound(host::AudioOutput::Target::Memory);
+    PrintRow("Memory, MB", "resident  allocated");
     for (int change = 1; change <= kSceneChanges; ++change) {
         ChangeScene(game, change);
+        sound.Update();
         if (change % 40 == 0)
             PrintRow(fmt::format("  After {} scene changes", change),
-                     fmt::format("{:6.0f}", ResidentMegabytes()));
+                     fmt::format("{:8.1f}{:11.1f}", ResidentMegabytes(), AllocatedMegabytes()));
     }
-    PrintRow("  At most", fmt::format("{:6.0f}", PeakResidentMegabytes()));
+    PrintRow("  At most", fmt::format("{:8.1f}", PeakResidentMegabytes()));
 }
 
 } // namespace bench

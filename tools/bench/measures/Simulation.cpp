@@ -4,8 +4,10 @@
 #include "city/GameManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/traffic/TrafficSystem.h"
+#include "platform/traffic/TrafficTuning.h"
 #include "playtest/runner/Objects.h"
 #include "scenes/city/CityScene.h"
 #include "scenes/city/World.h"
@@ -42,6 +44,10 @@ void BuildCrowdedCity(int factor) {
 void MeasureWith(const Options& options, int factor) {
     playtest::Game game(options.game);
     Service<SceneManager>().Register(UILoading::kCity, [factor] { BuildCrowdedCity(factor); });
+    // Or the streets in reach would have no room for the extra vehicles.
+    const auto traffic = Resources::Load<TrafficTuning>("tuning/traffic");
+    traffic->presence.radius *= std::sqrt(static_cast<float>(factor));
+    traffic->presence.spacing /= std::sqrt(static_cast<float>(factor));
     EnterCity(game);
     Play(game, DowntownDrive().start);
 

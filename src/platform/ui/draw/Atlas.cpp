@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 2048;
+constexpr int kPageHeight = 1024;
 constexpr int kLargestSide = 300; ///< Bigger pictures are drawn from their own texture.
 constexpr int kShelfStep = 16;
 constexpr int kMostHalvings = 4;
