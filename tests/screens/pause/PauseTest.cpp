@@ -72,6 +72,16 @@ TEST_F(PauseTest, SettingsTakeEffectAtOnceAndAfterARelaunch) {
     }
 }
 
+TEST_F(PauseTest, SettingsSavedOutOfRangeStartAtTheDefaults) {
+    for (const int stored : {9, -1}) {
+        SCOPED_TRACE(stored);
+        Play(fmt::format("pref Quality {0}\npref CarControl {0}\nrelaunch\nenter-city", stored));
+        EXPECT_EQ(Quality::Level(), Quality::kDefault);
+        EXPECT_EQ(Service<DrivingControls>().mode, SteeringMode::Buttons);
+        Play("see \"Left\" 1\nkey back\ntap \"SETTINGS\"\nsee \"BUTTONS\" 1\nkey back\nkey back");
+    }
+}
+
 TEST_F(PauseTest, EachSteeringModeAnswersOnlyItsOwnGesture) {
     EXPECT_EQ(SteeringDuring([&] { Play("press \"Left\" 0.3"); }), -1);
     Service<Input>().tilt = 1;
