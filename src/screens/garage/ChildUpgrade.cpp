@@ -117,6 +117,9 @@ void ChildUpgrade::ClickUpgrade() {
 }
 
 void ChildUpgrade::UpgradeForVideo(const CarItemData& car) {
+    // The video may end after the stat has reached its top by another way.
+    if (!CanUpgrade(car))
+        return;
     if (!VideoReward::AreAdsRemoved()) {
         RecordOf(upgradeType).CountAchievement();
         Garage::HideHint(UIInstance::kUpgradeHint);

@@ -61,6 +61,9 @@ void Grant(const BaseItemData& part) {
 }
 
 void UnlockForVideo(const BaseItemData& part) {
+    // The video may end after the part was bought by another way.
+    if (Garage::IsOwned(part))
+        return;
     if (!VideoReward::AreAdsRemoved())
         CountCustomised(part);
     VideoReward::CountWatched();
