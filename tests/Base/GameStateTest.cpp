@@ -66,6 +66,7 @@ TEST_F(GameStateTest, ListenersFireTheirBindings) {
         listener.SetEnabled(false);
     }
     auto& bindings = Spawn<GameStateListeners>();
+    bindings.events.push_back({GameState::Ready}); // Bound to nothing: fires and logs nothing.
     for (const char* name : {"first", "second"}) {
         bindings.events.push_back({GameState::Play});
         bindings.events.back().action.Add(manager, [=, this] { heard.push_back(name); });
@@ -77,6 +78,8 @@ TEST_F(GameStateTest, ListenersFireTheirBindings) {
     bindings.SetEnabled(false);
     bindings.SetEnabled(true);
     EXPECT_EQ(heard, (Lines{"alert", "first", "first"}));
+    EXPECT_EQ(log.Count(" Ready Event"), 0);
+    EXPECT_EQ(log.Count(" Play Event"), 2);
 }
 
 } // namespace

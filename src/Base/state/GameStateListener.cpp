@@ -26,7 +26,7 @@ void GameStateListeners::OnEnable() {
 
 void GameStateListeners::Action(GameState gameState) {
     const auto* entry = FindFirst(events, [&](const auto& e) { return e.state == gameState; });
-    if (!entry)
+    if (!entry || !entry->action.HasHandlers())
         return;
     Log::Info("{} {} Event", gameObject().name, entry->name());
     entry->action.Raise();

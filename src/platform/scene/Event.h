@@ -2,6 +2,7 @@
 
 #include "platform/scene/Ref.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,11 @@ public:
         for (const auto& entry : m_entries)
             entry->owner = nullptr;
         m_entries.clear();
+    }
+
+    /// Whether a raise would reach anyone.
+    bool HasHandlers() const {
+        return std::ranges::any_of(m_entries, [](const auto& entry) { return bool(entry->owner); });
     }
 
     void Raise(Args... args) const {
