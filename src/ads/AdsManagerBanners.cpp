@@ -121,7 +121,8 @@ Routine AdsManager::IEShowAdOpen() {
 
     const float wait = GameConfig().timeToWaitOpenAd() * 2;
     Log(fmt::format("[AdsManager] ShowAdOpen timeToWaitOpenAd: {}", wait));
-    if (wait > 0) {
+    // A second look, logged like the first, just before anything is hidden.
+    if (IsTimeToShowAdOpen() && wait > 0) {
         const bool bannerWanted = IsShowBannerRequest;
         const bool mrecWanted = IsShowMrecRequest;
         HideMrec();

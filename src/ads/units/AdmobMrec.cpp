@@ -130,7 +130,11 @@ void AdmobMrec::HideAd() {
 }
 
 void AdmobMrec::DestroyAd() {
-    if (ad)
-        ad->Destroy();
-    AdsManager::SetStatus(adType, AdEvent::None);
+    try {
+        if (ad)
+            ad->Destroy();
+        AdsManager::SetStatus(adType, AdEvent::None);
+    } catch (const std::exception& error) {
+        AdsManager::LogException(error);
+    }
 }
