@@ -201,6 +201,27 @@ TEST_F(StartUp, TheUpdatePanelTellsHowItEnded) {
     EXPECT_EQ(ending, "not_available");
 }
 
+TEST_F(StartUp, AnUpdateCheckThatFindsNothingLeavesThePanelClosed) {
+    struct Case {
+        const char* platform;
+        const char* remote;
+        int warnings; ///< Of a platform with no update service.
+    };
+    for (const auto& [platform, remote, warnings] : {
+             Case{"Android", R"({"inAppUpdate": true})", 0},
+             Case{"Desktop", R"({"forceVersion": "99.0.0"})", 1},
+         }) {
+        SCOPED_TRACE(platform);
+        log.lines.clear();
+        game.Quit();
+        std::ofstream(game.options().dataDir / "remote-config.json") << remote;
+        RelaunchWith("services.json", fmt::format(R"({{"platform": "{}"}})", platform));
+        Play("enter-city\ngone \"NEW VERSION\" 0");
+        EXPECT_EQ(log.Count("Checking new version..."), 1);
+        EXPECT_EQ(log.Count("IN_APP_UPDATE NOT SUPPORT PLATFORM"), warnings);
+    }
+}
+
 class StartUpWithABadService : public StartUp, public testing::WithParamInterface<const char*> {};
 
 TEST_P(StartUpWithABadService, StillReachesTheCity) {
