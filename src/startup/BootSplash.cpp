@@ -231,8 +231,10 @@ void BootSplash::CloseGate() {
 }
 
 Routine BootSplash::Finish() {
-    CloseGate();
+    if (mrecAd)
+        mrecAd->DestroyAd();
     co_await waitForSeconds;
+    actionScreen->SetActive(false);
     AdsToast::HideLoading();
     SetShowing(false);
     AdsManager::InitBanner();

@@ -1,3 +1,6 @@
+#include "ads/AdsManager.h"
+#include "ads/AdsSettings.h"
+#include "data/PlayerPreb.h"
 #include "data/profile/DataManager.h"
 #include "host/services/ServiceConditions.h"
 #include "platform/audio/AudioListener.h"
@@ -90,6 +93,23 @@ TEST_F(StartUp, AnAdWithNoFillIsTriedThreeTimes) {
          "again and again\"\nenter-city\nexpect pref.isShowInterstitial != 1");
 }
 
+TEST_F(StartUp, ANewPlayerWaitsTwiceTheRemoteTimeForEachOpeningAd) {
+    game.Quit();
+    std::ofstream(game.options().dataDir / "remote-config.json") << R"({"timeToWaitOpenAd": 5})";
+    RelaunchWith("services.json", R"({"ads": {"behaviour": "Silence"}})");
+    Play("tap \"ConsentAccept\"\nsee \"resource data...\"");
+    const double asked = Time::RealNow();
+    Play("see \"open world data...\" 30");
+    EXPECT_NEAR(Time::RealNow() - asked, 10.5, 0.5);
+    Play("enter-city");
+}
+
+TEST_F(StartUp, ASplashGoneBeforeTheCityLeavesTheOpeningSceneForLater) {
+    Destroy(The<AdsSplash>().gameObject());
+    game.RunFrames();
+    EXPECT_EQ(PlayerPreb::FirstTimeOpenGame(), 0);
+}
+
 TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
     Play("pref LocalConsentAnswer 1\npref isShowBanner 1\npref isShowInterstitial 1");
     for (int frames = 1;; frames += 17) {
@@ -99,6 +119,25 @@ TEST_F(StartUp, QuittingAtAnyMomentKeepsTheOpeningSceneForLater) {
             break;
     }
     Play("relaunch\nsee \"DESSANE\"");
+}
+
+TEST_F(StartUp, ADamagedSaveStillLeadsToTheCity) {
+    const std::vector<std::vector<std::string>> damages{
+        {"prefs.db"},
+        {"save.db"},
+        {"com.halvren.okandra.gd"},
+        {"prefs.db", "prefs.db.backup", "save.db", "save.db.backup"},
+        {"remote-config.json"},
+    };
+    Play("enter-city");
+    for (const auto& files : damages) {
+        SCOPED_TRACE(files.front());
+        game.Quit();
+        for (const std::string& file : files)
+            std::ofstream(game.options().dataDir / file) << "SQLite format 3\nnot any more{";
+        game.Relaunch();
+        Play("enter-city\npress \"Throttle\" 2\nexpect speed > 20");
+    }
 }
 
 /// Does not ask the run to end well.
@@ -111,6 +150,22 @@ TEST_F(FailedStartUp, ASceneThatDoesNotExistEndsTheRunWithAClearError) {
     The<AdsSplash>().loadSceneGameIndex = 9;
     EXPECT_THROW(game.Wait(10), std::runtime_error);
     EXPECT_EQ(game.engine().Failure(), "start-up cannot load the scene at build index 9");
+}
+
+TEST_F(StartUp, ThePrivacyLinkOpensItsPageAndLeavesTheGateUp) {
+    // As shipped there is no page, and so no notice.
+    EXPECT_FALSE(The<AdsSplash>().consentNotice->IsActiveSelf());
+    Destroy(The<AdsSplash>().gameObject());
+    game.RunFrames();
+    Base::Ads::AdsManager::SettingsAds().urlPrivacyPolicyANDROID =
+        "https://okandra.example/privacy";
+    {
+        const BuildScope building;
+        scenes::BuildSplash(Content::Parse(R"({"controller": "AdsSplash"})", "test"));
+    }
+    Play("tap \"ConsentAccept\"\nsee \"Gate\"\ntap \"Privacy Policy\"\nsee \"Gate\"");
+    EXPECT_EQ(log.Count("open https://okandra.example/privacy"), 1);
+    EXPECT_EQ(Logged("year_confirm_click_none").size(), 1u);
 }
 
 TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
@@ -144,6 +199,27 @@ TEST_F(StartUp, TheUpdatePanelTellsHowItEnded) {
     show(true);
     Play("gone \"LATER\" 0\ntap \"UPDATE\"\ngone \"NEW VERSION\" 1");
     EXPECT_EQ(ending, "not_available");
+}
+
+TEST_F(StartUp, AnUpdateCheckThatFindsNothingLeavesThePanelClosed) {
+    struct Case {
+        const char* platform;
+        const char* remote;
+        int warnings; ///< Of a platform with no update service.
+    };
+    for (const auto& [platform, remote, warnings] : {
+             Case{"Android", R"({"inAppUpdate": true})", 0},
+             Case{"Desktop", R"({"forceVersion": "99.0.0"})", 1},
+         }) {
+        SCOPED_TRACE(platform);
+        log.lines.clear();
+        game.Quit();
+        std::ofstream(game.options().dataDir / "remote-config.json") << remote;
+        RelaunchWith("services.json", fmt::format(R"({{"platform": "{}"}})", platform));
+        Play("enter-city\ngone \"NEW VERSION\" 0");
+        EXPECT_EQ(log.Count("Checking new version..."), 1);
+        EXPECT_EQ(log.Count("IN_APP_UPDATE NOT SUPPORT PLATFORM"), warnings);
+    }
 }
 
 class StartUpWithABadService : public StartUp, public testing::WithParamInterface<const char*> {};
