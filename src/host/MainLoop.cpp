@@ -39,6 +39,9 @@ void RunMainLoop(Engine& engine, const WindowOptions& options) {
             continue;
         }
         engine.Frame(stopwatch.Lap());
+        // A scene whose builder failed is half made, and drawing it is not safe.
+        if (!engine.Failure().empty())
+            break;
         audio.Update();
         Guarded("drawing", [&] { display.Draw(); });
         display.window.Present();

@@ -40,6 +40,14 @@ cp -rs "$(realpath "$bin/assets")" "$work/bare/assets"
 rm "$work/bare/assets/data/cars.json"
 echo '{"cars": [' >"$work/bare/assets/data/cars.json"
 refuses "cars.json" "$work/bare/okandra" "${okandra[@]:1}"
+rm "$work/bare/assets/data/cars.json"
+ln -s "$(realpath "$bin/assets/data/cars.json")" "$work/bare/assets/data/cars.json"
+
+# A model that breaks while its scene is built, once start-up has gone by.
+"$bin/playtest" --data-dir "$work/settled" - <<<enter-city >"$work/log" 2>&1 || fail "enter-city"
+rm "$work/bare/assets/city/city.glb"
+echo garbage >"$work/bare/assets/city/city.glb"
+refuses "city.glb" "$work/bare/okandra" "${okandra[@]:1:2}" --data-dir "$work/settled"
 
 refuses "cannot read" "$bin/playtest" "$work/missing.play"
 refuses "-:2: jump" "$bin/playtest" - <<<$'wait 0.1\njump'
