@@ -83,6 +83,13 @@ TEST_F(PickupsTest, ACooldownOutlastsAReloadAMissionAndARelaunch) {
     }
 }
 
+TEST_F(PickupsTest, ASavedCooldownNeverOutlastsThePickupsOwn) {
+    Visit(kPile);
+    Pickup(kPile).currentTime = 1'000'000;
+    Reload();
+    EXPECT_LE(Pickup(kPile).currentTime, Pickup(kPile).coutDownTime);
+}
+
 TEST_F(PickupsTest, APausedAppHasAlreadySavedItsCooldowns) {
     Visit(kPile);
     game.engine().SetPaused(true);
