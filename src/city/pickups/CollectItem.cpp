@@ -9,10 +9,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/WorldText.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 void CollectItem::Start() {
-    currentTime = UserDataManager::Instance->GetCollectItemTime(*this);
+    // A save from before a shorter cooldown, or a damaged one, must not lock a pickup away.
+    currentTime = std::min(UserDataManager::Instance->GetCollectItemTime(*this), coutDownTime);
     m_loaded = true;
     if (currentTime <= 0)
         On();

@@ -139,6 +139,7 @@ UIRate& BuildRatePrompt(ui::Node canvas) {
     auto& rate = popup.root.Add<UIRate>();
     const Content store = Resources::Table("tuning/store");
     rate.storePage = store["page"].String();
+    rate.iphoneStorePage = store["iphonePage"].String();
     rate.iphoneAppId = store["iphoneAppId"].String();
     const ui::Node stars = ui::Row(popup.window, 12).At(ui::kCenter, 0, 120);
     for (int i = 0; i < 5; ++i)

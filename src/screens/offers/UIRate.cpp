@@ -39,9 +39,19 @@ const std::string& UIRate::androidAppId() {
     return Engine::Current().Config().identifier;
 }
 
+std::string UIRate::StorePage() const {
+    if (Service<Device>().Platform() != DevicePlatform::IPhone)
+        return storePage + androidAppId();
+    return iphoneAppId.empty() ? "" : iphoneStorePage + iphoneAppId;
+}
+
 void UIRate::SubmitRate() {
-    StartRoutine(RequestReview([page = storePage + androidAppId()](bool shown) {
-        if (!shown)
+    StartRoutine(RequestReview([page = StorePage()](bool shown) {
+        if (shown)
+            return;
+        if (page.empty())
+            Log::Warning("No store page to open: the app has no identifier in this store");
+        else
             Service<Device>().OpenUrl(page);
     }));
     // The dialog is an interruption too, so no interstitial should follow at its heels.

@@ -1,13 +1,18 @@
 #include "city/pickups/Pickups.h"
 
+#include "city/SpawManager.h"
 #include "city/missions/MissionCall.h"
+#include "city/police/WantedStars.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/ui/WorldText.h"
 #include "playtest/runner/Objects.h"
+#include "screens/letters/ItemLetter.h"
+#include "screens/offers/UICrash.h"
 #include "screens/root/UIInstance.h"
 #include "support/FreeCityTest.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace {
@@ -78,6 +83,13 @@ TEST_F(PickupsTest, ACooldownOutlastsAReloadAMissionAndARelaunch) {
     }
 }
 
+TEST_F(PickupsTest, ASavedCooldownNeverOutlastsThePickupsOwn) {
+    Visit(kPile);
+    Pickup(kPile).currentTime = 1'000'000;
+    Reload();
+    EXPECT_LE(Pickup(kPile).currentTime, Pickup(kPile).coutDownTime);
+}
+
 TEST_F(PickupsTest, APausedAppHasAlreadySavedItsCooldowns) {
     Visit(kPile);
     game.engine().SetPaused(true);
@@ -105,6 +117,33 @@ TEST_F(PickupsTest, NitroTopsUpAndARepairPointMendsACarWithoutStoppingIt) {
     Play("teleport 486 0.2 -45\nhold throttle 0.1");
     Play("drive Pickup_repair_03\nwait 0.2\nexpect hp == 100\nexpect speed > 15\n"
          "expect position.y < 0.5");
+}
+
+TEST_F(PickupsTest, TheAutopilotTakesEveryPickupAndLetterOnTheGround) {
+    std::vector<std::string> spots;
+    for (const CollectItem* pickup : All<CollectItem>()) {
+        // Those in the air are a ramp's, and are reached from it.
+        if (pickup->transform().Position().y < 1.5f)
+            spots.push_back(pickup->gameObject().name);
+    }
+    for (size_t i = 0; i < city().spawManager->wordPos.size(); ++i)
+        spots.push_back(fmt::format("LetterSpot_{:02}", i));
+
+    for (const std::string& spot : spots) {
+        SCOPED_TRACE(spot);
+        // The police and the bumps of the last drive must not end this one.
+        if (PlayerPreb::WantedStars() > 0)
+            hud().wantedStars->EndWanted();
+        else if (Hp() < 60)
+            hud().uICrash->FixCar();
+        Play("teleport -2.6 0.2 -253.5\nwait 0.2\ndrive " + spot + " 90\nwait 0.2");
+        if (spot.starts_with("Pickup")) {
+            EXPECT_TRUE(Pickup(spot).gbTime->IsActiveSelf());
+        }
+        Play("tap-if \"GIVE UP\" 0");
+    }
+    for (const ItemLetter* letter : All<ItemLetter>())
+        EXPECT_FALSE(letter->gameObject().IsActiveSelf());
 }
 
 } // namespace

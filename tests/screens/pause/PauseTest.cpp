@@ -8,6 +8,7 @@
 #include "platform/vehicle/DrivingControls.h"
 #include "playtest/runner/Finger.h"
 #include "screens/daily/UIShop.h"
+#include "screens/offers/UIRate.h"
 #include "screens/root/UIInstance.h"
 #include "support/FreeCityTest.h"
 
@@ -112,6 +113,24 @@ TEST_F(PauseTest, AFailedReviewAndClosingItsPromptLeadBackToTheRoad) {
     Play("tap \"Pause\"\ntap \"Rate\"\ntap \"RATE US\"\nwait 1\nexpect timeScale == 0\nkey back\n"
          "see \"Throttle\" 1\nexpect timeScale == 1");
     EXPECT_EQ(log.Count("Handle error when loading review prompt"), 1);
+    EXPECT_EQ(log.Count("Would open https://play.google.com/store/apps/details?id=" +
+                        UIRate::androidAppId()),
+              1);
+}
+
+TEST_F(PauseTest, AnIPhoneIsSentToItsOwnStoreAndOnlyWhenTheAppIsListedThere) {
+    RelaunchWith("services.json", R"({"platform": "IPhone"})");
+    Play("enter-city");
+    city().ShowUIRate();
+    Play("see \"RATE US\" 1");
+    UIRate& rate = *UIInstance::Instance->uIRate;
+    for (const char* id : {"", "6470001234"}) {
+        rate.iphoneAppId = id;
+        rate.SubmitRate();
+        game.Wait(0.5);
+    }
+    EXPECT_EQ(log.Count("Would open"), 1);
+    EXPECT_EQ(log.Count("Would open https://apps.apple.com/app/id6470001234"), 1);
 }
 
 TEST_F(PauseTest, NoOrderOfOverlaysFreezesTheGameHidesItsHudOrLetsItRunOnBehind) {
