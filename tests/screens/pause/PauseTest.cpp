@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "city/sound/SoundControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Quality.h"
@@ -9,10 +10,14 @@
 #include "playtest/runner/Finger.h"
 #include "screens/daily/UIShop.h"
 #include "screens/offers/UIRate.h"
+#include "screens/pause/UIPause.h"
 #include "screens/root/UIInstance.h"
+#include "screens/root/UILoading.h"
 #include "support/FreeCityTest.h"
 
 namespace {
+
+using Base::Ads::AdsManager;
 
 class PauseTest : public FreeCityTest {
 protected:
@@ -59,6 +64,19 @@ TEST_F(PauseTest, ReachedRewardsAreClaimedLastFirstAndACarIsFetchedFromTheGarage
     Play("tap \"Pause\"\ntap \"CLAIM\"\nexpect scene == Garage 5\nexpect timeScale == 1\n"
          "gone \"PAUSED\"");
     EXPECT_FALSE(UserDataManager::Instance->GetClaimAchievement(2));
+}
+
+TEST_F(PauseTest, TheGarageOpensWithNoPauseScreenLeftOverItOrInTheWayOfItsTaps) {
+    AdsManager::TriggerEvent(AdsManager::IsRemoveAdsName, true); // No ad break on the way.
+    Play("pref LastDailyClaim 2026-01-20T08:00\ntap \"Pause\"\ntap \"GARAGE\"");
+    // The garage loads within a frame or two, well inside the pause screen's fade.
+    const GameObject& loading = UIInstance::Instance->uiLoading->gameObject();
+    ASSERT_TRUE(game.WaitUntil(1, [&] { return !loading.IsActiveSelf(); }));
+    EXPECT_FALSE(Shows({"PAUSED", "CONTINUE"}));
+    EXPECT_FALSE(UIInstance::Instance->uIPause->gameObject().IsActiveSelf());
+    const int coins = Coins();
+    Play("tap \"Claim reward\" 1");
+    EXPECT_EQ(Coins(), coins + 1000);
 }
 
 TEST_F(PauseTest, SettingsTakeEffectAtOnceAndAfterARelaunch) {
