@@ -81,10 +81,10 @@ void CarComponent::GetCarData(int id) {
 }
 
 void CarComponent::FixedUpdate() {
+    RecordDistance();
     if (!IsPlaying())
         return;
     OnOffBrakeLight(carController->brakeInput >= kCoastingBrake ? 1 : 0);
-    RecordDistance();
     if (UIInstance::Instance->currentMission == MissionType::Shipper)
         directionArrow->GetDirShipper();
     else if (UIInstance::Instance->currentMission == MissionType::Rada)
@@ -104,11 +104,12 @@ void CarComponent::OnOffBrakeLight(float input) {
 }
 
 void CarComponent::RecordDistance() {
-    if (!UIInstance::IsFreeCity() || !IsPlaying())
-        return;
+    // The mark moves in a mission and between plays too, so that a car that counts again is not
+    // paid for the way it came while it did not.
     const Vec3 position = transform().Position();
-    UIGamePlayManager::Instance->uISpeedDetail->totalDistance +=
-        glm::distance(std::exchange(previousLoc, position), position) / kMetresPerKm;
+    const float metres = glm::distance(std::exchange(previousLoc, position), position);
+    if (IsPlaying() && UIInstance::IsFreeCity())
+        UIGamePlayManager::Instance->uISpeedDetail->totalDistance += metres / kMetresPerKm;
 }
 
 void CarComponent::OnOffNitro() {

@@ -63,7 +63,13 @@ TEST_F(CarComponentTest, CountsDistanceInTheFreeCityOnlyAndBanksItInTheBackgroun
     EXPECT_NEAR(player().GetUserKm(), km, km * 0.1f);
     EXPECT_LT(hud().uISpeedDetail->totalDistance, km * 0.1f);
 
-    Play("mission Shipper 0\nhold throttle 1");
+    Play("mission Shipper 0\nhold throttle 3");
     EXPECT_GT(car().Speed(), 10);
     EXPECT_EQ(hud().uISpeedDetail->totalDistance, 0);
+
+    // Leaving the mission frees the city a moment before the car goes: the way it came is not
+    // counted, only the metre or so that it rolls on.
+    UIInstance::Instance->currentMission = MissionType::None;
+    game.Wait(0.05);
+    EXPECT_LT(hud().uISpeedDetail->totalDistance, 1.5f / 800);
 }
