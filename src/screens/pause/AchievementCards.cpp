@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 using Base::FirebaseManager;
 
 namespace {
@@ -37,6 +39,12 @@ void ShowPicture(Image& image, const AchievementData& reward, Vec2 carSize) {
         image.SetSprite(reward.rewardType == RewardType::Coin ? pause.coin : pause.gem);
         image.SetNativeSize();
     }
+}
+
+/// Rounded down, so that a row never reads as reached while its reward is not yet to be had.
+std::string TenthsDriven(float km) {
+    constexpr float kSlack = 1e-4f; // Lets 0.3 that is stored as 0.29999 read as 0.3.
+    return TextExtension::FormatNumber(std::floor(km * 10 + kSlack) / 10, "F1");
 }
 
 /// The garage gives the car, and marks the reward as claimed when it does.
@@ -81,8 +89,7 @@ void ChildAchievement::Init(const AchievementData& data) {
     achievement = &data;
     const float driven = UIGamePlayManager::Instance->uISpeedDetail->disRecord;
     const int distance = data.unlockPrice.unlockPrice;
-    txtDis->SetText(fmt::format("<color=green>{}</color>/{}KM",
-                                TextExtension::FormatNumber(driven, "F1"), distance));
+    txtDis->SetText(fmt::format("<color=green>{}</color>/{}KM", TenthsDriven(driven), distance));
     fill->fillAmount = InverseLerp(0, static_cast<float>(distance), driven);
 
     txtDes->SetText(data.rewardType == RewardType::Car ? "CAR UNLOCK"

@@ -79,6 +79,12 @@ TEST_F(PauseTest, TheGarageOpensWithNoPauseScreenLeftOverItOrInTheWayOfItsTaps) 
     EXPECT_EQ(Coins(), coins + 1000);
 }
 
+TEST_F(PauseTest, ARowJustShortOfItsGoalDoesNotReadAsReached) {
+    Play("give km 0.97");
+    Reload();
+    Play("tap \"Pause\"\nsee \"0.97KM\"\nsee \"0.9/1KM\"\ngone \"CLAIM\" 1");
+}
+
 TEST_F(PauseTest, SettingsTakeEffectAtOnceAndAfterARelaunch) {
     Choose("tap \"VERY HIGH\"\ntap \"WHEEL\"\ndrag \"Music volume\" 600 0\n"
            "drag \"Sound volume\" -600 0");
