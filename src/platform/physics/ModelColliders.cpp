@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Model.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -56,6 +57,8 @@ Collider* AddNodeCollider(GameObject& object) {
     if (!node.extras.Has("collider"))
         return nullptr;
 
+    if (node.extras["canopy"].Or(false))
+        object.layer = PhysicsLayer::kCanopy;
     const std::string kind = node.extras["collider"].String();
     Collider& collider = kind == "mesh" || kind == "convex"
                              ? AddMeshShaped(object, node, kind == "convex")

@@ -8,6 +8,7 @@ class GameObject;
 ///     "collider": "mesh", "convex", "box", "sphere" or "capsule"
 ///     "size", "center", "radius", "height": where left out, the node's mesh gives them
 ///     "trigger": true
+///     "canopy": true: nothing touches it, and only the camera keeps out of it
 ///     "tag": the object's tag, with or without a collider
 
 /// Gives the object made from one node its collider; null when the node asks for none. Throws

@@ -6,12 +6,17 @@
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            LayerMask layers) {
-    constexpr int kEveryGroup = ~0;
-    return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kEveryGroup, layers});
+    constexpr int kEverySolid = ~SolidGroup::kCanopy;
+    return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kEverySolid, layers});
 }
 
 std::optional<RaycastHit> Physics::RaycastScenery(Vec3 origin, Vec3 direction, float maxDistance) {
     return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, SolidGroup::kScenery});
+}
+
+std::optional<RaycastHit> Physics::RaycastView(Vec3 origin, Vec3 direction, float maxDistance) {
+    return Service<PhysicsWorld>().Cast(
+        {origin, direction, maxDistance, SolidGroup::kScenery | SolidGroup::kCanopy});
 }
 
 std::vector<const RigidBody*> Physics::BodiesNear(Vec3 center, float radius, LayerMask layers) {

@@ -20,6 +20,8 @@ inline constexpr int kScenery = 0;
 inline constexpr int kVehicle = 8;
 inline constexpr int kProp = 9;
 inline constexpr int kDebris = 10; ///< Bounces off scenery, and passes through other bodies.
+/// Scenery that nothing touches and only the camera keeps out of, such as the leaves of a tree.
+inline constexpr int kCanopy = 11;
 
 inline constexpr LayerMask kAll = ~LayerMask{0};
 constexpr LayerMask Mask(int layer) {
@@ -40,12 +42,15 @@ namespace Physics {
 inline const Vec3 kGravity{0, -9.81f, 0};
 inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
-/// The first solid thing along the unit vector `direction`. Triggers are never hit.
+/// The first solid thing along the unit vector `direction`. Triggers and canopies are never hit.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
                                   LayerMask layers = PhysicsLayer::kAll);
 
-/// As `Raycast`, but it passes through everything that physics moves.
+/// As `Raycast`, but it passes through everything that physics moves, and through canopies.
 std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float maxDistance);
+
+/// As `RaycastScenery`, but canopies stop it too: for a camera, which must not look out of leaves.
+std::optional<RaycastHit> RaycastView(Vec3 origin, Vec3 direction, float maxDistance);
 
 /// The enabled bodies whose origin lies within `radius` of `center`.
 std::vector<const RigidBody*> BodiesNear(Vec3 center, float radius, LayerMask layers);

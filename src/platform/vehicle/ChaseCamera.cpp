@@ -38,7 +38,7 @@ float HalfTangent(float fieldOfView) {
 bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
     return std::ranges::none_of(std::array{across, -across}, [&](Vec3 shift) {
         const Vec3 beside = NormalizeOr(hit.point + shift - focus, kUp);
-        return Physics::RaycastScenery(focus, beside, hit.distance + 2).has_value();
+        return Physics::RaycastView(focus, beside, hit.distance + 2).has_value();
     });
 }
 
@@ -50,7 +50,7 @@ float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     float clear = reach;
     for (const Vec3& offset : {side, -side, kUp * kWallMargin, -kUp * kWallMargin}) {
         const Vec3 ray = glm::normalize(direction * reach + offset);
-        const auto hit = Physics::RaycastScenery(focus, ray, reach);
+        const auto hit = Physics::RaycastView(focus, ray, reach);
         if (hit && !IsThin(focus, *hit, across))
             clear = std::min(clear, hit->distance);
     }
@@ -158,7 +158,7 @@ void ChaseCamera::LateUpdate() {
     const float squeeze = 1 - rig.reach;
     const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
     const float rise = std::max(back.y * distance * squeeze, 0.0f);
-    const auto ceiling = Physics::RaycastScenery(pushedIn, kUp, rise + kWallMargin);
+    const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
     const float headroom = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
     rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;

@@ -1,3 +1,4 @@
+#include "platform/physics/Physics.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -42,6 +43,21 @@ TEST_F(ChaseTest, TheCameraStaysOutOfWallsButDoesNotJumpForPoles) {
         },
         5);
     EXPECT_LT(Position().z, -12);
+}
+
+TEST_F(ChaseTest, TheCameraStaysOutOfLeavesThatTheCarDrivesThrough) {
+    // Where the camera would hang behind the car, and low enough ahead to brush its roof.
+    AddBlock({0, 4, -7}, {8, 3, 8}).layer = PhysicsLayer::kCanopy;
+    AddBlock({0, 1.5f, 15}, {8, 3, 4}).layer = PhysicsLayer::kCanopy;
+    const Transform& camera = Spawn<ChaseCamera>().transform();
+    RunFrames(2);
+    const Vec3 seen = camera.Position();
+    EXPECT_TRUE(seen.z > -3 || seen.y < 2.5f) << seen.y << ", " << seen.z;
+    EXPECT_FALSE(Physics::RaycastScenery({0, 10, -7}, -kUp, 9.5f));
+
+    Hold({.throttle = 1}, 3);
+    EXPECT_GT(Position().z, 20);
+    EXPECT_TRUE(touches->hits.empty());
 }
 
 TEST_F(ChaseTest, ARouteRoundABlockAndPastAParkedCarIsDrivenBrisklyWithoutAScratch) {

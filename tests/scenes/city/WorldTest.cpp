@@ -1,7 +1,10 @@
+#include "platform/graphics/Mesh.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Resources.h"
 #include "platform/traffic/RoadNetwork.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "scenes/city/IslandTest.h"
 
 namespace {
@@ -47,6 +50,28 @@ TEST_F(IslandTest, EveryLaneLiesOnClearRoadAndLeadsOn) {
             EXPECT_TRUE(IsClear(points[i] + kUp, points[i + 1] + kUp));
         }
     }
+}
+
+TEST_F(IslandTest, TheCameraOfACarParkedBeforeATreeSeesItPastTheLeaves) {
+    // The park's first blossom, whose crown hangs low.
+    const Vec3 trunk(104, 20, -262);
+    Bounds crown;
+    for (const MeshVertex& corner : Named("Canopies").Get<MeshCollider>().mesh->Vertices())
+        if (glm::distance(Vec2(corner.position.x, corner.position.z), Vec2(trunk.x, trunk.z)) < 4)
+            crown.Add(corner.position);
+    ASSERT_GT(crown.Size().y, 3);
+
+    const auto ground = Physics::Raycast(trunk + Vec3(2, 0, 6), -kUp);
+    ASSERT_TRUE(ground);
+    Park(ground->point);
+    const Transform& camera = Spawn<ChaseCamera>().transform();
+    RunSeconds(2);
+    const Vec3 roof = car->transform().Position() + kUp * 1.3f;
+    const Vec3 view = roof - camera.Position();
+    EXPECT_FALSE(Physics::RaycastView(camera.Position(), glm::normalize(view), glm::length(view)));
+    // Leaves stop only the camera.
+    EXPECT_FALSE(
+        Physics::RaycastScenery(crown.Center() + kUp * 10.0f, -kUp, 10 + crown.Size().y / 2));
 }
 
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {

@@ -133,13 +133,20 @@ private:
         for (const auto& [surface, patches] : m_city.patches)
             floor.Append(patches);
         Mesh walls;
-        for (const Structure& structure : m_city.structures)
+        Mesh canopies;
+        for (const Structure& structure : m_city.structures) {
             walls.Append(structure.solid);
+            canopies.Append(structure.canopy);
+        }
         const Extras collider{{"collider", std::string("mesh")}, {"hidden", true}};
         m_model.AddNode({.name = "Floor", .parent = Group("Colliders"), .extras = collider},
                         Bare(floor), m_plain);
         m_model.AddNode({.name = "Walls", .parent = Group("Colliders"), .extras = collider},
                         Bare(walls), m_plain);
+        Extras leaves = collider;
+        leaves["canopy"] = true;
+        m_model.AddNode({.name = "Canopies", .parent = Group("Colliders"), .extras = leaves},
+                        Bare(canopies), m_plain);
     }
 
     int KitMesh(const std::string& model) {

@@ -55,10 +55,13 @@ Structure Broadleaf(float height, Color leaf, RandomStream& random) {
     const Vec3 centre = kUp * (height - radius);
     Structure tree;
     tree.detail = Spike(kTrunkRadius, height * 0.95f, 5, kBark);
-    tree.detail.Append(Foliage(Clump(Vec3(1.08f, 0.92f, 1.08f) * radius, 7, random), leaf),
-                       At(centre));
-    tree.detail.Append(Foliage(Clump(Vec3(radius * 0.62f), 5, random), Shade(leaf, 1.07f)),
-                       At(centre + Vec3(radius * 0.68f, -radius * 0.38f, 0)));
+    const Mat4 crown = At(centre);
+    const Mat4 side = At(centre + Vec3(radius * 0.68f, -radius * 0.38f, 0));
+    const Mesh clump = Clump(Vec3(1.08f, 0.92f, 1.08f) * radius, 7, random);
+    const Mesh sideClump = Clump(Vec3(radius * 0.62f), 5, random);
+    tree.detail.Append(Foliage(clump, leaf), crown);
+    tree.detail.Append(Foliage(sideClump, Shade(leaf, 1.07f)), side);
+    tree.canopy.Append(clump, crown).Append(sideClump, side);
     tree.distant = Spike(kTrunkRadius * 0.7f, centre.y, 3, kBark);
     const float inner = radius * 0.88f;
     tree.distant.Append(
@@ -74,8 +77,9 @@ Structure Conifer(float height, Color leaf) {
     for (float tier : {0.0f, 1.0f, 2.0f}) {
         const float radius = height * (0.27f - 0.06f * tier);
         const Mesh cone = Lathe({{0, 0.4f}, {radius, 0}, {0, height * 0.42f}}, 6, leaf, 0);
-        tree.detail.Append(Foliage(cone, leaf),
-                           At(kUp * height * (0.2f + 0.19f * tier), Vec3(0, 30 * tier, 0)));
+        const Mat4 place = At(kUp * height * (0.2f + 0.19f * tier), Vec3(0, 30 * tier, 0));
+        tree.detail.Append(Foliage(cone, leaf), place);
+        tree.canopy.Append(cone, place);
     }
     tree.distant = Foliage(Spike(height * 0.22f, height * 0.84f, 5, leaf), leaf);
     tree.distant.Move(kUp * height * 0.12f);

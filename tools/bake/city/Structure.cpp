@@ -6,7 +6,7 @@ namespace bake {
 
 Structure& Structure::Append(const Structure& other, const Mat4& transform) {
     for (Mesh Structure::*layer : {&Structure::shell, &Structure::detail, &Structure::distant,
-                                   &Structure::solid, &Structure::terrain})
+                                   &Structure::solid, &Structure::canopy, &Structure::terrain})
         (this->*layer).Append(other.*layer, transform);
     return *this;
 }

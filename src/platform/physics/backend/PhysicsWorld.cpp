@@ -51,8 +51,11 @@ struct PhysicsWorld::State {
         native.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         native.setActivationState(ISLAND_SLEEPING);
-        dynamics.addCollisionObject(&native, SolidGroup::kScenery,
-                                    SolidGroup::kMoving | SolidGroup::kDebris);
+        if (collider.gameObject().layer == PhysicsLayer::kCanopy)
+            dynamics.addCollisionObject(&native, SolidGroup::kCanopy, 0);
+        else
+            dynamics.addCollisionObject(&native, SolidGroup::kScenery,
+                                        SolidGroup::kMoving | SolidGroup::kDebris);
         sceneryInOrder.push_back(added.get());
         scenery[&collider] = std::move(added);
     }

@@ -15,6 +15,7 @@ inline constexpr int kMoving = 2;
 inline constexpr int kDebris = 4;
 inline constexpr int kResting = 8;
 inline constexpr int kGliding = 16;
+inline constexpr int kCanopy = 32; ///< Touches nothing; only rays look for it.
 
 } // namespace SolidGroup
 
