@@ -104,6 +104,16 @@ void UIAnim::Hide(Action onCompleted, bool force) {
     Panel().locked = true;
 }
 
+bool UIAnim::isHiding() {
+    // The panel stays locked from `Hide` until its animation ends.
+    return gameObject().IsActiveSelf() && Panel().locked;
+}
+
+void UIAnim::FinishHide() {
+    if (isHiding())
+        FinishAnimation();
+}
+
 void UIAnim::ShowChilds() {
     for (const Ref<UIAnim>& child : Childs())
         if (child)
@@ -135,12 +145,17 @@ std::vector<Ref<UIAnim>>* UIAnim::Peers() const {
 }
 
 Tween UIAnim::Animate(float alpha, Vec2 position, float seconds) {
-    if (canvasGroup) {
-        Tween::KillAll(canvasGroup, true);
+    FinishAnimation();
+    if (canvasGroup)
         return TweenFade(*canvasGroup, alpha, seconds).SetRealTime();
-    }
-    Tween::KillAll(Panel(), true);
     return TweenAnchoredPosition(Panel(), position, seconds).SetRealTime();
+}
+
+void UIAnim::FinishAnimation() {
+    if (canvasGroup)
+        Tween::KillAll(canvasGroup, true);
+    else
+        Tween::KillAll(Panel(), true);
 }
 
 const std::vector<Ref<UIAnim>>& UIAnim::Childs() {

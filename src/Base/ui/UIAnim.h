@@ -64,6 +64,11 @@ public:
     void Hide(Action onCompleted = {}, bool force = false);
     void SetShow() { Show(); }
     void SetHide(bool force) { Hide({}, force); }
+    /// From `Hide` to the end of its animation. The status cannot tell: a hide that cuts a show
+    /// short leaves it at `IsShow` until the end.
+    bool isHiding();
+    /// Brings a hide that is under way to its end at once, with all its completion steps.
+    void FinishHide();
     void ShowChilds();
     void HideChilds();
     void SetActive(bool active);
@@ -77,6 +82,8 @@ private:
     std::vector<Ref<UIAnim>>* Peers() const;
     /// Finishes the running animation, then fades to `alpha` or slides to `position`.
     Tween Animate(float alpha, Vec2 position, float seconds);
+    /// Runs the running animation to its end, completion steps included.
+    void FinishAnimation();
     const std::vector<Ref<UIAnim>>& Childs();
 
     UIAnimStatus _status = UIAnimStatus::IsHide;

@@ -7,10 +7,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MiniMap.h"
-#include "platform/ui/RectTransform.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "screens/root/UIInstance.h"
 
@@ -18,30 +16,16 @@
 
 namespace {
 
-/// A panel keeps its rectangle locked from the start of a hide to its end; its status cannot tell,
-/// since hiding a panel that is still showing leaves it at `IsShow` until the end.
-bool IsHiding(const UIAnim* panel) {
-    const auto* rect = panel->gameObject().GetComponent<RectTransform>();
-    return rect && rect->locked && panel->gameObject().IsActiveSelf();
-}
-
-/// Brings every hide still playing on the lasting screens to its end, with its completion steps,
-/// as a second Hide would. A screen of the old scene would otherwise go on fading over the new
-/// one, covering what the player is meant to tap there. A parent's end starts its children's
-/// hides, so it goes round until none is left; once per panel is the most that can take.
+/// Brings every hide still playing on the lasting screens to its end, as a second Hide would. A
+/// screen of the old scene would otherwise go on fading over the new one, covering what the player
+/// is meant to tap there. A parent's end starts its children's hides, so it goes round until none
+/// is left; once per panel is the most that can take.
 void FinishHides(const GameObject& root) {
     const auto panels = root.GetComponentsInChildren<UIAnim>();
-    for (size_t round = 0; round < panels.size() && std::ranges::any_of(panels, IsHiding); ++round)
-        for (UIAnim* panel : panels) {
-            if (!IsHiding(panel))
-                continue;
-            // Its hide plays on its opacity group when it has one, else on its rectangle.
-            GameObject& object = panel->gameObject();
-            if (auto* group = object.GetComponent<CanvasGroup>())
-                Tween::KillAll(group, true);
-            else
-                Tween::KillAll(object.GetComponent<RectTransform>(), true);
-        }
+    for (size_t round = 0; round < panels.size() && std::ranges::any_of(panels, &UIAnim::isHiding);
+         ++round)
+        for (UIAnim* panel : panels)
+            panel->FinishHide();
 }
 
 } // namespace
