@@ -114,6 +114,17 @@ void UIAnim::FinishHide() {
         FinishAnimation();
 }
 
+bool UIAnim::isOpen() {
+    return _status != UIAnimStatus::IsHide || isHiding();
+}
+
+void UIAnim::Close() {
+    // A second Hide would start another animation after the first had ended.
+    if (!isHiding() && _status != UIAnimStatus::IsHide)
+        Hide();
+    FinishHide();
+}
+
 void UIAnim::ShowChilds() {
     for (const Ref<UIAnim>& child : Childs())
         if (child)

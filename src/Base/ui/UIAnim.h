@@ -69,6 +69,11 @@ public:
     bool isHiding();
     /// Brings a hide that is under way to its end at once, with all its completion steps.
     void FinishHide();
+    /// Up, on its way up, or on its way out.
+    bool isOpen();
+    /// Hides at once, as though the hide had played to its end. Its children's hides are then
+    /// under way, since they start with the parent's.
+    void Close();
     void ShowChilds();
     void HideChilds();
     void SetActive(bool active);

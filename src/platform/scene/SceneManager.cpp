@@ -48,6 +48,7 @@ void SceneManager::ServeNextRequest() {
     m_requests.pop_front();
 
     if (request.mode == LoadSceneMode::Single) {
+        Guarded("a scene's end", [&] { onUnloading.Raise(); });
         Service<World>().Clear(true);
         m_loaded.clear();
     }

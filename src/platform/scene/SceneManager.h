@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Event.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -50,6 +52,10 @@ public:
     bool SetActiveScene(const std::string& name);
 
     void ServeNextRequest();
+
+    /// Raised before a load in single mode takes the open scenes down, while they are still whole,
+    /// whoever asked for the load.
+    Event<> onUnloading;
 
 private:
     struct Request {

@@ -128,9 +128,9 @@ void AddClaimButtons(UIWinPhaseTwo& two, ui::Node window) {
     ui::TextButton(buttons, "CLAIM", ui::Hue::Yellow)
         .OnClick(two, &UIWinPhaseTwo::ClickClaim)
         .AsBack();
-    LockingInput(ui::TextButton(buttons, "NEXT LEVEL"))
-        .OnClick(two, &UIWinPhaseTwo::ClickClaim)
-        .OnClick(two, &UIWinPhaseTwo::ClickNext);
+    const ui::Node next = LockingInput(ui::TextButton(buttons, "NEXT LEVEL"))
+                              .OnClick(two, &UIWinPhaseTwo::ClickNextLevel);
+    two.btnNext = next.AsButton();
     two.claim = buttons;
 }
 

@@ -8,6 +8,7 @@
 #include "city/missions/MissionInfo.h"
 #include "city/sound/SoundControl.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticles.h"
@@ -53,6 +54,7 @@ Routine UIWinPhaseTwo::RevealButtons() {
     co_await WaitSeconds{1};
     trail->Stop();
     co_await WaitSeconds{2};
+    btnNext->interactable = !GameManager::Instance->isCarBreak;
     claim->SetActive(true);
 }
 
@@ -101,4 +103,11 @@ void UIWinPhaseTwo::LoadScene() {
 void UIWinPhaseTwo::ClickNext() {
     if (!GameManager::Instance->isCarBreak && Close())
         MissionResult::LoadNextLevel();
+}
+
+void UIWinPhaseTwo::ClickNextLevel() {
+    if (GameManager::Instance->isCarBreak)
+        return;
+    ClickClaim();
+    ClickNext();
 }

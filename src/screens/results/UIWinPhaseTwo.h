@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -11,7 +12,8 @@ class UIParticles;
 class UIWinPhaseTwo : public Component {
 public:
     Ref<Text> txtTotalReward, txtX3;
-    Ref<GameObject> claim;
+    Ref<GameObject> claim; ///< Holds both ways out: the plain claim and the next level.
+    Ref<Button> btnNext;   ///< Out of use while the car is broken.
     Ref<Image> btnClaimX3;
     Ref<RectTransform> parSpawn; ///< Has a particle emitter.
     Ref<UIParticles> parCoin;
@@ -23,6 +25,9 @@ public:
     void ClickClaimX3();
     void ClickClaim();
     void ClickNext();
+    /// The plain reward on the way, then the next level. Nothing at all while the car is broken:
+    /// `ClickNext` refuses then, and the claim alone would leave for the free city.
+    void ClickNextLevel();
     /// Leaves the mission, once the coins of a claim have landed.
     void MoveScene();
     void LoadScene();

@@ -1,16 +1,23 @@
 #include "screens/root/UIInstance.h"
 
 #include "Base/Singleton.h"
+#include "Base/ui/UIAnim.h"
 #include "ads/units/AdmobNativeUI.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UITweens.h"
 #include "screens/garage/UIGaraManager.h"
 #include "screens/root/EventSystemManager.h"
 
+#include <algorithm>
+
 void UIInstance::Awake() {
-    KeepFirstInstance(Instance, *this);
+    if (KeepFirstInstance(Instance, *this))
+        Service<SceneManager>().onUnloading.Add(this, &UIInstance::CloseScreens);
 }
 
 void UIInstance::OnEnable() {
@@ -30,6 +37,20 @@ void UIInstance::ShowNativeAd() {
         return;
     nativeAds->gameObject().SetActive(true);
     nativeAds->LoadAd();
+}
+
+void UIInstance::CloseScreens() {
+    const auto panels = gameObject().GetComponentsInChildren<UIAnim>();
+    const bool anyOpen = std::ranges::any_of(panels, &UIAnim::isOpen);
+    // A parent's end starts its children's hides, and the end of a hide may open the next screen,
+    // so it goes round until none is open; once per panel is the most that can take.
+    for (size_t round = 0; round <= panels.size() && std::ranges::any_of(panels, &UIAnim::isOpen);
+         ++round)
+        for (UIAnim* panel : panels)
+            panel->Close();
+    // The city's overlays stop time while they are up, and only their own ways out start it again.
+    if (anyOpen && Time::Scale() == 0)
+        Time::SetScale(1);
 }
 
 void UIInstance::BtnDelay() {

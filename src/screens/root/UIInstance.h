@@ -67,6 +67,9 @@ public:
 
     static bool IsFreeCity() { return Instance->currentMission == MissionType::None; }
 
+    /// Closes at once every screen that is up or on its way out. A screen belongs to the scene it
+    /// was opened in, so each change of scene does this before the old one is taken down.
+    void CloseScreens();
     /// Ignores every touch for `waitTime`.
     void BtnDelay();
     void ShowNativeAd();

@@ -113,6 +113,26 @@ TEST_F(Lifecycle, ScenesLoadInTurnAndComeDownInReverse) {
     EXPECT_EQ(TakeTrace(), "two.pause kept.pause ");
 }
 
+TEST_F(Lifecycle, AnEndOfScenesIsAnnouncedWhileTheyAreStillWhole) {
+    auto& scenes = Service<SceneManager>();
+    scenes.Register("One", [] { Traced("car"); });
+    scenes.Register("Two", [] { Traced("two"); });
+    GameObject& kept = Traced("kept");
+    kept.KeepAcrossLoads();
+    scenes.onUnloading.Add(kept.Get<Tracer>(), [] { *trace += "ending "; });
+    scenes.LoadAsync("One");
+    RunFrames();
+    TakeTrace();
+
+    scenes.LoadAsync("Two", LoadSceneMode::Additive);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "two.awake two.enable two.start ");
+    scenes.LoadAsync("One");
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "ending two.disable car.disable two.destroy car.destroy "
+                           "car.awake car.enable car.start ");
+}
+
 TEST_F(Lifecycle, StaticsStartAfreshAfterARelaunch) {
     static PerRun<int> count{3};
     count = 9;

@@ -130,3 +130,19 @@ TEST_F(ResultScreensTest, AWreckedRobberCannotSkipButRetriesInAWholeCar) {
     EXPECT_EQ(health().hp, 100);
     EXPECT_EQ(Logged("x_level_ropebank_fail").at(0)["reason"].String(), "car_broke_misson");
 }
+
+TEST_F(ResultScreensTest, ABrokenCarGetsNoNextLevelAndNoPaymentForAskingForOne) {
+    CrashTo(0);
+    WinAndSkipChest();
+    Play("see \"NEXT LEVEL\" 5\nmash \"NEXT LEVEL\" 2\nwait 3");
+    // Whatever the button looks like, what it is bound to refuses as well.
+    payment().ClickNextLevel();
+    Play("wait 3\nexpect mission == Rada 0\nsee \"CLAIM\" 0");
+    EXPECT_EQ(player().GetUserCoin(), 0);
+    EXPECT_EQ(Logged("x_level_rada_win").size(), 1u);
+
+    // The plain claim still pays, once, and leaves for the free city.
+    Play("tap \"CLAIM\"\nexpect mission == None 5");
+    EXPECT_EQ(player().GetUserCoin(), 4620);
+    EXPECT_EQ(Level(), 3);
+}
