@@ -39,14 +39,15 @@ void Engine::ProvideOwnServices() {
     Make<Scheduler>(*this);
     Make<Dispatcher>(*this);
 
-    // What the host fills in, then what scenes are built from.
+    // What the host fills in, the assets and the saves, and the templates that scenes build from.
     Make<Input>(*this);
     Make<Screen>(*this);
     Resources::ProvideCache(*this);
     Make<Stores>(*this);
     Make<TemplateLibrary>(*this);
 
-    // The rooms, in the order in which a frame first steps them.
+    // The rooms in the order of a frame: touches, physics and driving, tweens, cameras, sound and
+    // then drawing.
     Make<UISystem>(*this);
     Make<PhysicsWorld>(*this);
     Make<VehicleRegistry>(*this);
