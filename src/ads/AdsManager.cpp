@@ -34,9 +34,9 @@ void AdsManager::Start() {
             StartRoutine(UpdateBannerArea());
         };
     };
-    UserDataBase::OnVIPChanged.Add(this, refreshBanner("UserData_OnVIPChanged"));
-    UserDataBase::OnRemovedAdsChanged.Add(this, refreshBanner("OnRemovedAdsChanged"));
-    DebugMode::OnChanged.Add(this, SetIsDebug);
+    UserDataBase::OnVIPChanged->Add(this, refreshBanner("UserData_OnVIPChanged"));
+    UserDataBase::OnRemovedAdsChanged->Add(this, refreshBanner("OnRemovedAdsChanged"));
+    DebugMode::OnChanged->Add(this, SetIsDebug);
     SetIsDebug(DebugMode::IsOn());
 }
 

@@ -52,7 +52,7 @@ public:
     Ref<RectTransform> parentTransform; ///< The UI root; looked for when unset.
 
     static inline Ref<AdsManager> instance;
-    static inline StateEvent OnStateChanged;
+    static inline PerRun<StateEvent> OnStateChanged;
     static inline PerRun<std::vector<Ref<AdsBannerArea>>> AdsBannerAreaList;
     /// What the game wants on screen, whether or not an ad is loaded.
     static inline PerRun<bool> IsShowBannerRequest;

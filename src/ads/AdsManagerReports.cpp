@@ -58,7 +58,7 @@ void AdsManager::SetStatus(AdType adType, AdEvent adEvent, const std::string& pl
 void AdsManager::ApplyReport(const Report& report) {
     if (IsFullScreen(report.type))
         ApplyFullScreenReport(report);
-    OnStateChanged.Raise(report.type, report.event, report.placement, report.item);
+    OnStateChanged->Raise(report.type, report.event, report.placement, report.item);
     if (report.event != None)
         LogEvent(report.type, report.event,
                  ParamsBase(report.type, report.placement, report.item, report.mediation,

@@ -20,7 +20,7 @@ void DebugMode::SetIsOn(bool on) {
     Prefs::Save();
     isOn = on;
     Log::Info("Debug mode is {}", on ? "ON" : "OFF");
-    OnChanged.Raise(on);
+    OnChanged->Raise(on);
 }
 
 void DebugMode::SetCount(int value) {
@@ -36,5 +36,5 @@ void DebugMode::Awake() {
 }
 
 void DebugMode::Start() {
-    OnChanged.Raise(IsOn());
+    OnChanged->Raise(IsOn());
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int kTapsToSwitchOn = 10;
 
     static inline Ref<DebugMode> instance;
-    static inline Event<bool> OnChanged;
+    static inline PerRun<Event<bool>> OnChanged;
 
     static bool IsOn();
     static void SetIsOn(bool on);

@@ -9,6 +9,6 @@ public:
     Event<> debugIsOff;
 
     void Awake() override {
-        DebugMode::OnChanged.Add(this, [this](bool on) { (on ? debugIsOn : debugIsOff).Raise(); });
+        DebugMode::OnChanged->Add(this, [this](bool on) { (on ? debugIsOn : debugIsOff).Raise(); });
     }
 };

@@ -16,7 +16,7 @@ void VersionInfo::Awake() {
             DebugMode::SetCount(DebugMode::Count() + 1);
             Log::Info("VersionInfo {} click", DebugMode::Count());
         });
-    DataManager::OnLoaded.Add(this, [this](auto&&...) { UpdateVersionInfo(); });
+    DataManager::OnLoaded->Add(this, [this](auto&&...) { UpdateVersionInfo(); });
 }
 
 void VersionInfo::UpdateVersionInfo() {

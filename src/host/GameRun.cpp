@@ -1,7 +1,6 @@
 #include "host/GameRun.h"
 
 #include "platform/core/Content.h"
-#include "platform/storage/Stores.h"
 
 #include <malloc.h>
 
@@ -32,7 +31,6 @@ void ReturnLargeBlocksWhenFreed() {
 GameRun::GameRun(EngineConfig config, LocalServiceOptions services)
     : m_config(WithFolders(std::move(config))), m_dataFolder(m_config.dataDir), m_engine(m_config) {
     ReturnLargeBlocksWhenFreed();
-    m_engine.Get<Stores>();
     InstallLocalServices(m_engine, std::move(services));
 }
 

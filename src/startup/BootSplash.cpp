@@ -197,14 +197,17 @@ Routine BootSplash::IEAutoClose(float seconds) {
     constexpr float kLastSeconds = 5;
     AdsToast::SetUpdate(GateToast(), 0.85f, 0, false);
     AdsManager::Log("DOAutoCloseAndLoadGame");
+    bool confirmOffered = false; // Once per countdown, 2 s after the first frame that may.
     for (float remaining = seconds; remaining > 0;) {
         remaining -= Time::Delta();
         if (remaining <= kLastSeconds) {
             const std::string toast =
                 fmt::format("Auto close and show later in {}s", std::lround(remaining));
             AdsToast::SetUpdate(toast, 0.9f, 0, false);
-            if (MayConfirm())
+            if (!confirmOffered && MayConfirm()) {
+                confirmOffered = true;
                 CallLater(2, [this] { ShowBtnYear(); });
+            }
         }
         co_await NextFrame{};
     }

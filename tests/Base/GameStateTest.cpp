@@ -9,7 +9,7 @@ using Lines = std::vector<std::string>;
 class GameStateTest : public EngineTest {
 protected:
     void Listen(Component& owner) {
-        GameStateManager::OnGameStateChanged.Add(
+        GameStateManager::OnGameStateChanged->Add(
             owner, [this](GameState current, GameState last, const std::any& data) {
                 heard.push_back(fmt::format("{}>{} {}", NameOf(last), NameOf(current),
                                             std::any_cast<int>(data)));
@@ -45,7 +45,7 @@ TEST_F(GameStateTest, AnnouncesRealChangesOnly) {
 
 TEST_F(GameStateTest, ANestedTransitionLeavesTheOuterAnnouncementIntact) {
     auto& manager = Spawn<GameStateManager>();
-    GameStateManager::OnGameStateChanged.Add(manager, [](GameState current, auto&&...) {
+    GameStateManager::OnGameStateChanged->Add(manager, [](GameState current, auto&&...) {
         if (current == GameState::Load)
             GameStateManager::Play(2);
     });

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(ItemDatasTest, TheCurrentItemIsOwnedAndItsChangeAnnouncedOnce) {
     std::string announced;
-    items.OnChanged.Add(Spawn<Component>(), [&](ItemData* item) { announced += item->id; });
+    items.OnChanged->Add(Spawn<Component>(), [&](ItemData* item) { announced += item->id; });
     EXPECT_EQ(items.GetById("unknown")->id, "super_car_x");
     EXPECT_TRUE(items.list[0].isOwner && items.list[0].isSelected);
 

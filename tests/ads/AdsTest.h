@@ -24,8 +24,9 @@ protected:
     AdsTest() { CreateAds(); }
 
     void CreateAds() {
-        CreateServices();
+        host::InstallLocalServices(*engine);
         scenes::RegisterAds();
+        LoadData();
         scenes::CreateAdsManager();
         StartServices();
     }

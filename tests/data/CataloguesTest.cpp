@@ -138,7 +138,7 @@ TEST_F(Catalogues, ResourcesAreFoundByIdOrReported) {
 TEST_F(Catalogues, AnAchievementPaysMoreAtEachLevel) {
     AchievementGameData achievement;
     int changes = 0;
-    achievement.OnAchievementChanged.Add(Spawn<Component>(), [&](auto&) { ++changes; });
+    achievement.OnAchievementChanged->Add(Spawn<Component>(), [&](auto&) { ++changes; });
     achievement.SetProcess(2500);
     achievement.SetProcess(2500);
 

@@ -44,7 +44,7 @@ TEST_F(DataManagerTest, SavesOnPauseButNeitherOnResumeNorBeforeTheLoad) {
 
 TEST_F(DataManagerTest, LoadingAgainAnnouncesAtOnceAndAFrameLater) {
     int announced = 0;
-    DataManager::OnLoaded.Add(DataManager::instance, [&] { ++announced; });
+    DataManager::OnLoaded->Add(DataManager::instance, [&] { ++announced; });
     DataManager::instance->StartRoutine(DataManager::DOLoad());
     EXPECT_EQ(announced, 1);
     RunFrames(3);

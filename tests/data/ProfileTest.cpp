@@ -47,8 +47,8 @@ TEST_F(ProfileTest, OnlyRealChangesAreAnnounced) {
     UserData profile;
     auto& owner = Spawn<Component>();
     std::string heard;
-    UserData::OnVIPChanged.Add(owner, [&](bool) { heard += "vip "; });
-    UserData::OnHardCurrencyChanged.Add(
+    UserData::OnVIPChanged->Add(owner, [&](bool) { heard += "vip "; });
+    UserData::OnHardCurrencyChanged->Add(
         owner, [&](int change, int total) { heard += fmt::format("{}:{} ", change, total); });
 
     profile.SetIsVIP(true);

@@ -4,6 +4,7 @@
 #include "data/profile/DataManager.h"
 #include "host/services/ServiceConditions.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UIQuery.h"
 #include "scenes/startup/Splash.h"
@@ -64,6 +65,17 @@ TEST_F(StartUp, ThePickerStopsAtItsEndsAndEveryAcceptedAgeCanConfirm) {
     // Past the offers that the younger ages left pending.
     Play("wait 2.5\ntap \"Later year\"");
     Play("tap \"CONFIRM\" 4\nexpect pref.yearSelected == 1968");
+}
+
+TEST_F(StartUp, TheConfirmButtonIsOfferedOnceTwoSecondsIntoTheLastFiveSeconds) {
+    // An accepted year starts a countdown of five seconds, all of it the last five.
+    Play("tap \"ConsentAccept\"\nsee \"Gate\"\ntap \"Earlier year\"");
+    const AdsSplash& splash = The<AdsSplash>();
+    const size_t waiting = Service<Scheduler>().CountOf(splash);
+    Play("wait 1.5");
+    EXPECT_TRUE(UIQuery::FindVisible("CONFIRM").empty());
+    EXPECT_EQ(Service<Scheduler>().CountOf(splash), waiting);
+    Play("see \"CONFIRM\" 1");
 }
 
 TEST_F(StartUp, VipsRemovedAdsAndReviewBuildsSeeNoOpeningAd) {

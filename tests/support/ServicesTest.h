@@ -23,6 +23,11 @@ protected:
     /// Reads services.json, and loads the saved data.
     void CreateServices() {
         host::InstallLocalServices(*engine);
+        LoadData();
+    }
+
+    /// What start-up does once the services are all in place.
+    void LoadData() {
         scenes::CreateDataManagers();
         scenes::CreateAnalytics();
         Finish(DataManager::DOLoad());

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/PerRun.h"
 #include "platform/scene/Time.h"
 
 /// A catalogue of one type of item, of which one is current. The pointers that it hands out point
@@ -17,7 +18,7 @@ public:
     using DataChangedDelegate = typename Event<T*>::Handler;
 
     /// Raised with the new current item. Shared by all catalogues of this item type.
-    static inline Event<T*> OnChanged;
+    static inline PerRun<Event<T*>> OnChanged;
 
     std::vector<T> list;
 
@@ -48,10 +49,10 @@ public:
             return;
         item->isSelected = true;
         Log::Info("{} Current OnChanged {}", T::kTypeName, item->id);
-        OnChanged.Raise(item);
+        OnChanged->Raise(item);
     }
 
-    void SetChanged(T* data) { OnChanged.Raise(data); }
+    void SetChanged(T* data) { OnChanged->Raise(data); }
 
     /// The first item with the highest count.
     T* favorite() {

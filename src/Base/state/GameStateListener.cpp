@@ -6,14 +6,14 @@
 #include "platform/scene/GameObject.h"
 
 void GameStateListener::Awake() {
-    GameStateManager::OnGameStateChanged.Add(this, [this](GameState current, auto&&...) {
+    GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, auto&&...) {
         if ((isActive || listeningOnDisable) && current == state)
             onStateChanged.Raise();
     });
 }
 
 void GameStateListeners::Awake() {
-    GameStateManager::OnGameStateChanged.Add(this, [this](GameState current, auto&&...) {
+    GameStateManager::OnGameStateChanged->Add(this, [this](GameState current, auto&&...) {
         Log::Info("{} {}", gameObject().name, NameOf(current));
         Action(current);
     });

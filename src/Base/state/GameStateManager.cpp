@@ -22,7 +22,7 @@ void GameStateManager::SetCurrentState(GameState state) {
     Log::Info("StateChanged: {} --> {}", NameOf(instance->last), NameOf(state));
     // A copy, because a handler may start another transition before the rest have heard this one.
     const std::any announced = instance->data;
-    OnGameStateChanged.Raise(state, instance->last, announced);
+    OnGameStateChanged->Raise(state, instance->last, announced);
 }
 
 void GameStateManager::Main(bool force, std::any data) {

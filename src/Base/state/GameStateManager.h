@@ -3,6 +3,7 @@
 #include "Base/state/GameState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/PerRun.h"
 
 #include <any>
 
@@ -17,7 +18,7 @@ public:
     static constexpr auto kTemplateName = "Base/GameStateManager";
 
     static inline Ref<GameStateManager> instance;
-    static inline StateEvent OnGameStateChanged;
+    static inline PerRun<StateEvent> OnGameStateChanged;
 
     /// These read `None`, and change nothing, while there is no instance.
     static GameState CurrentState();

@@ -5,9 +5,9 @@
 
 void AdvertyHelper::Awake() {
     instance = this;
-    GameStateManager::OnGameStateChanged.Add(this, &AdvertyHelper::OnGameStateChanged);
-    UserDataBase::OnRemovedAdsChanged.Add(this, &AdvertyHelper::OnRemovedAdsChanged);
-    UserDataBase::OnVIPChanged.Add(this, &AdvertyHelper::OnVIPChanged);
+    GameStateManager::OnGameStateChanged->Add(this, &AdvertyHelper::OnGameStateChanged);
+    UserDataBase::OnRemovedAdsChanged->Add(this, &AdvertyHelper::OnRemovedAdsChanged);
+    UserDataBase::OnVIPChanged->Add(this, &AdvertyHelper::OnVIPChanged);
 }
 
 Routine AdvertyHelper::DOInit() {

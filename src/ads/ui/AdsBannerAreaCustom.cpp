@@ -10,8 +10,8 @@ void AdsBannerAreaCustom::Awake() {
         rectTransform = gameObject().Get<RectTransform>();
     offsetMin = rectTransform->OffsetMin();
     offsetMax = rectTransform->OffsetMax();
-    UserDataBase::OnRemovedAdsChanged.Add(this, [this](bool) { Refresh(); });
-    UserDataBase::OnVIPChanged.Add(this, [this](bool) { Refresh(); });
+    UserDataBase::OnRemovedAdsChanged->Add(this, [this](bool) { Refresh(); });
+    UserDataBase::OnVIPChanged->Add(this, [this](bool) { Refresh(); });
 }
 
 void AdsBannerAreaCustom::Refresh() {

@@ -45,9 +45,9 @@ void AdmobNativeUI::Awake() {
             DestroyAd();
         containter->SetActive(!off);
     };
-    UserDataBase::OnRemovedAdsChanged.Add(this, onAdsOff);
-    UserDataBase::OnVIPChanged.Add(this, onAdsOff);
-    GameStateManager::OnGameStateChanged.Add(
+    UserDataBase::OnRemovedAdsChanged->Add(this, onAdsOff);
+    UserDataBase::OnVIPChanged->Add(this, onAdsOff);
+    GameStateManager::OnGameStateChanged->Add(
         this, [this](GameState state, GameState, const std::any&) { itemName = NameOf(state); });
 }
 

@@ -6,7 +6,7 @@ void AchievementGameData::SetProcess(float value) {
     if (value == process())
         return;
     LevelData::SetProcess(value);
-    OnAchievementChanged.Raise(*this);
+    OnAchievementChanged->Raise(*this);
 }
 
 Reward AchievementGameData::reward() const {

@@ -3,12 +3,13 @@
 #include "Base/records/LevelData.h"
 #include "data/catalogues/Reward.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/PerRun.h"
 
 /// An achievement that is claimed level after level, for a reward that grows with the level.
 class AchievementGameData : private LevelData {
 public:
     /// Raised when the progress changes.
-    static inline Event<AchievementGameData&> OnAchievementChanged;
+    static inline PerRun<Event<AchievementGameData&>> OnAchievementChanged;
 
     std::string name;
     std::string id;

@@ -11,11 +11,11 @@ constexpr float kFadeSeconds = 0.5f;
 } // namespace
 
 void PaintDatasListener::OnEnable() {
-    VehicleBase::OnUpgradeChanged.Add(this, &PaintDatasListener::OnUpgradeChanged);
+    VehicleBase::OnUpgradeChanged->Add(this, &PaintDatasListener::OnUpgradeChanged);
 }
 
 void PaintDatasListener::OnDisable() {
-    VehicleBase::OnUpgradeChanged.Remove(this);
+    VehicleBase::OnUpgradeChanged->Remove(this);
 }
 
 void PaintDatasListener::OnDataChanged(PaintBase* paint) {

@@ -14,10 +14,10 @@ public:
 
     bool isListener() const { return _isListener; }
     void SetIsListener(bool value) {
-        ItemDatas<Part>::OnChanged.Remove(this);
+        ItemDatas<Part>::OnChanged->Remove(this);
         _isListener = value;
         if (value)
-            ItemDatas<Part>::OnChanged.Add(this, &PartListener::OnDataChanged);
+            ItemDatas<Part>::OnChanged->Add(this, &PartListener::OnDataChanged);
     }
 
     /// Shows the part, unless it is null or shown already.

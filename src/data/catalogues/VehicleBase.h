@@ -4,6 +4,7 @@
 #include "data/catalogues/ItemResources.h"
 #include "data/catalogues/VehicleData.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/PerRun.h"
 
 class PaintBase;
 class WheelBase;
@@ -11,7 +12,7 @@ class WheelBase;
 /// A vehicle of the framework's catalogue, with its four upgrades and three parts by name.
 class VehicleBase : public VehicleData {
 public:
-    static inline Event<UpgradeItem*> OnUpgradeChanged;
+    static inline PerRun<Event<UpgradeItem*>> OnUpgradeChanged;
 
     std::shared_ptr<Sprite> thumbnail() { return ItemResources::Thumbnail(id, _thumbnail); }
     Template objectTemplate() const { return ItemResources::ObjectTemplate(id); }
@@ -31,7 +32,7 @@ public:
     int totalUpgradeLevel();
     int totalMaxUpgradeLevel();
     bool isUpgradeMax() { return totalUpgradeLevel() >= totalMaxUpgradeLevel(); }
-    static void SetUpgradeChanged(UpgradeItem* item) { OnUpgradeChanged.Raise(item); }
+    static void SetUpgradeChanged(UpgradeItem* item) { OnUpgradeChanged->Raise(item); }
 
     /// The part that was set, else the one in `specialList`, else null.
     SpecialItem* wheel() { return Part(_wheel, "wheel"); }

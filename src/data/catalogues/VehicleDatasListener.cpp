@@ -4,7 +4,7 @@
 #include "data/profile/DataManager.h"
 
 void VehicleDatasListener::Awake() {
-    VehicleDatas::OnChanged.Add(this, &VehicleDatasListener::OnDataChanged);
+    VehicleDatas::OnChanged->Add(this, &VehicleDatasListener::OnDataChanged);
     if (!currentGO && DataManager::VehicleDatas())
         OnDataChanged(DataManager::VehicleDatas()->current());
 }

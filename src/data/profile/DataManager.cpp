@@ -103,7 +103,7 @@ void DataManager::RecordLaunch() {
 }
 
 void DataManager::AnnounceLoad() {
-    OnLoaded.Raise();
+    OnLoaded->Raise();
     onLoadCompleted.Raise();
 }
 

@@ -15,7 +15,7 @@ public:
     using LoadedDelegate = Event<>::Handler;
 
     static inline Ref<DataManager> instance;
-    static inline Event<> OnLoaded;
+    static inline PerRun<Event<>> OnLoaded;
 
     int bundleVersion = 1; ///< This build's number.
     ::GameData gameData;   ///< Used when there is no save file.

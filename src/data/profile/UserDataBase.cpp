@@ -60,12 +60,12 @@ void UserDataBase::SetIsNew(bool value) {
 
 void UserDataBase::SetIsRemovedAds(bool value) {
     if (Change(_isRemovedAds, value, "is_removed_ads"))
-        OnRemovedAdsChanged.Raise(value);
+        OnRemovedAdsChanged->Raise(value);
 }
 
 void UserDataBase::SetIsVIP(bool value) {
     if (Change(_isVip, value, "is_VIP"))
-        OnVIPChanged.Raise(value);
+        OnVIPChanged->Raise(value);
 }
 
 void UserDataBase::SetTotalSoftCurrency(int value) {

@@ -2,17 +2,18 @@
 
 #include "Base/records/PlayerDataBase.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/PerRun.h"
 #include "platform/services/ServiceValue.h"
 
 /// The framework's player profile. Each setter ignores a value that changes nothing, and reports a
 /// new one to analytics as a user property.
 class UserDataBase : public PlayerDataBase {
 public:
-    static inline Event<bool> OnVIPChanged;
-    static inline Event<bool> OnRemovedAdsChanged;
+    static inline PerRun<Event<bool>> OnVIPChanged;
+    static inline PerRun<Event<bool>> OnRemovedAdsChanged;
     /// Raised with the size of the change, positive either way, and the new total.
-    static inline Event<int, int> OnSoftCurrencyChanged;
-    static inline Event<int, int> OnHardCurrencyChanged;
+    static inline PerRun<Event<int, int>> OnSoftCurrencyChanged;
+    static inline PerRun<Event<int, int>> OnHardCurrencyChanged;
 
     std::string user_id;
     std::string advertising_id;

@@ -11,8 +11,16 @@
 #include "platform/scene/TypeName.h"
 #include "platform/scene/World.h"
 
+#include <atomic>
+
 namespace {
 Engine* current = nullptr;
+}
+
+size_t NewServiceSlot() {
+    // Atomic: a worker thread may be the first to look a type up.
+    static std::atomic<size_t> slots = 0;
+    return slots++;
 }
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
@@ -20,22 +28,28 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
         throw std::logic_error("an engine is already running");
     current = this;
     ResetRunStatics();
-
-    // Made first so that they go last: other services use them as they shut down.
-    Get<Clock>().random = RandomStream(m_config.seed);
-    Get<World>();
-    Get<SceneManager>();
-    Get<Scheduler>();
-    Get<Dispatcher>();
+    try {
+        ProvideOwnServices();
+    } catch (...) {
+        TearDown();
+        throw;
+    }
 }
 
 Engine::~Engine() {
-    Get<World>().Clear(false);
+    TearDown();
+}
+
+void Engine::TearDown() {
+    if (World* world = Find<World>())
+        world->Clear(false);
     ResetRunStatics();
     m_systems.clear();
+    // One at a time, so that a service that goes down can still use those made before it.
     while (!m_services.empty()) {
-        const auto last = std::move(m_services.back());
+        const Owned last = std::move(m_services.back());
         m_services.pop_back();
+        m_slots[last.slot] = nullptr;
     }
     current = nullptr;
 }
@@ -51,6 +65,7 @@ bool Engine::Exists() {
 }
 
 void Engine::Frame(double seconds) {
+    m_started = true;
     Clock& clock = Get<Clock>();
     World& world = Get<World>();
     Scheduler& scheduler = Get<Scheduler>();
@@ -129,20 +144,18 @@ void Engine::ReportCaught(const char* where) {
     }
 }
 
-void Engine::Add(std::type_index type, std::shared_ptr<void> service, System* system) {
-    if (Lookup(type))
-        throw std::logic_error(std::string("a service was provided twice: ") + type.name());
-    m_services.emplace_back(type, std::move(service));
+void Engine::Add(size_t slot, const std::type_info& type, std::shared_ptr<void> service,
+                 void* address, System* system) {
+    if (m_started)
+        throw std::logic_error(TypeName(type) + " was provided after the first frame");
+    if (slot >= m_slots.size())
+        m_slots.resize(slot + 1);
+    if (m_slots[slot])
+        throw std::logic_error(TypeName(type) + " was provided twice");
+    m_slots[slot] = address;
+    m_services.push_back({slot, std::move(service)});
     if (system)
         m_systems.push_back(system);
-}
-
-void* Engine::Lookup(std::type_index type) const {
-    // The game links statically, so a type's name has one address and no text need be compared.
-    for (const auto& [serviceType, service] : m_services)
-        if (serviceType.name() == type.name())
-            return service.get();
-    return nullptr;
 }
 
 void Engine::ThrowMissing(const std::type_info& type) {

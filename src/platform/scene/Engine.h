@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 /// The points of a frame at which systems run, in order.
@@ -39,6 +39,16 @@ struct EngineConfig {
     /// When set, the calendar starts here and follows the engine's real time, not the device's.
     std::optional<DateTime> startTime;
 };
+
+/// Gives each service type its place in every engine's table, so that a lookup is an index. The
+/// places belong to the program, not to a run: a type keeps its place for good.
+size_t NewServiceSlot();
+
+template <class T>
+size_t ServiceSlot() {
+    static const size_t slot = NewServiceSlot();
+    return slot;
+}
 
 /// One run of the game: the frame loop and the services under it. One exists at a time.
 class Engine {
@@ -75,46 +85,57 @@ public:
     void ReportCaught(const char* where);
     int CaughtCount() const { return m_caughtCount; }
 
-    /// Installs the implementation of `T`. One that is a `System` joins the frame.
+    /// Installs the implementation of `T`. One that is a `System` joins the frame. The engine makes
+    /// its own services as it starts; the host and the game add theirs before the first frame, and
+    /// all go down in reverse order.
     template <class T, class Implementation>
     Implementation& Provide(std::unique_ptr<Implementation> service) {
         Implementation& provided = *service;
         System* system = nullptr;
         if constexpr (std::is_base_of_v<System, Implementation>)
             system = &provided;
-        Add(typeid(T), std::shared_ptr<T>(std::move(service)), system);
+        T* address = &provided;
+        Add(ServiceSlot<T>(), typeid(T), std::shared_ptr<T>(std::move(service)), address, system);
         return provided;
     }
 
-    /// The service `T`, or null when none has been provided or made.
+    /// The service `T`, or null when none has been provided.
     template <class T>
     T* Find() const {
-        return static_cast<T*>(Lookup(typeid(T)));
+        const size_t slot = ServiceSlot<T>();
+        return slot < m_slots.size() ? static_cast<T*>(m_slots[slot]) : nullptr;
     }
 
-    /// The service `T`. One that needs no arguments is made on first use; any other must have
-    /// been provided.
+    /// The service `T`; throws when none has been provided.
     template <class T>
-    T& Get() {
+    T& Get() const {
         if (T* service = Find<T>())
             return *service;
-        if constexpr (std::is_default_constructible_v<T>)
-            return Provide<T>(std::make_unique<T>());
-        else
-            ThrowMissing(typeid(T));
+        ThrowMissing(typeid(T));
     }
 
 private:
-    void Add(std::type_index type, std::shared_ptr<void> service, System* system);
-    void* Lookup(std::type_index type) const;
+    struct Owned {
+        size_t slot;
+        std::shared_ptr<void> service;
+    };
+
+    /// The engine's own services, in the order they are made.
+    void ProvideOwnServices();
+    void Add(size_t slot, const std::type_info& type, std::shared_ptr<void> service, void* address,
+             System* system);
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
+    /// Destroys every object, then the services, the last made first.
+    void TearDown();
     void Run(Phase phase);
 
     EngineConfig m_config;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
+    std::vector<void*> m_slots;    ///< Each service by `ServiceSlot`, null where there is none.
+    std::vector<Owned> m_services; ///< In the order they were provided.
     std::vector<System*> m_systems;
     std::string m_failure;
     int m_caughtCount = 0;
+    bool m_started = false; ///< Once the first frame has begun, the services are all there.
     bool m_paused = false;
     bool m_quitRequested = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Prefetch.h"
+#include "platform/scene/PrivateServices.h"
 
 #include <future>
 #include <map>
@@ -57,6 +58,10 @@ void ReleaseUnused() {
         entry.idleReleases = entry.asset.use_count() > 1 ? 0 : entry.idleReleases + 1;
     std::erase_if(entries,
                   [](const auto& item) { return item.second.idleReleases > kReleasesSurvived; });
+}
+
+void ProvideCache(Engine& engine) {
+    engine.Provide<Cache>(std::make_unique<Cache>());
 }
 
 } // namespace Resources

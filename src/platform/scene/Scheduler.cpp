@@ -3,6 +3,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+
 bool RoutineRun::IsDue() const {
     // Sixty frames of 1/60 s may add up to a hair less than a second.
     constexpr double kRounding = 1e-5;
@@ -34,6 +36,11 @@ void Scheduler::StopAll(const Object& owner) {
     for (const auto& run : m_runs)
         if (run->owner == &owner && run->lifetime == RoutineLifetime::WhileActive)
             run->stopped = true;
+}
+
+size_t Scheduler::CountOf(const Object& owner) const {
+    return std::ranges::count_if(
+        m_runs, [&](const auto& run) { return run->owner == &owner && !run->IsOver(); });
 }
 
 void Scheduler::ResumeDue() {

@@ -34,6 +34,8 @@ public:
     RoutineHandle Start(Ref<Object> owner, Routine routine, RoutineLifetime lifetime);
     /// Stops those that last only while `owner` is active.
     void StopAll(const Object& owner);
+    /// How many routines and delayed calls of `owner` have yet to end: a leak shows here.
+    size_t CountOf(const Object& owner) const;
     void ResumeDue();
     void ResumeAtEndOfFrame();
 

@@ -2,8 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
-/// Owns the root objects and takes their components through their steps. The game never needs it;
-/// the engine and the playtest tool do.
+/// Owns the root objects and takes their components through their steps. The engine and the
+/// playtest tool drive it; the game only looks an object up by name, where no reference reaches.
 class World {
 public:
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }

@@ -2,8 +2,8 @@
 
 #include "platform/storage/KeyValueStore.h"
 
-/// The files behind `Prefs` and `SaveStore`, opened in the engine's data folder on first use.
-/// Reach it through `Service`; making it throws StorageError when a file cannot be opened.
+/// The files behind `Prefs` and `SaveStore`, opened in the engine's data folder as the engine
+/// starts. Reach it through `Service`; an engine whose files cannot be opened throws StorageError.
 struct Stores {
     Stores();
 

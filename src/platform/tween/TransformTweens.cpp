@@ -2,6 +2,7 @@
 
 #include "platform/core/RandomStream.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/PrivateServices.h"
 #include "platform/scene/Transform.h"
 
 #include <numbers>
@@ -138,4 +139,8 @@ Tween TweenShakePosition(Transform& transform, float seconds, float strength, in
         const int i = std::min(static_cast<int>(along), jolts - 1);
         return glm::mix(path[i], path[i + 1], along - static_cast<float>(i));
     });
+}
+
+void ProvideTransformOffsets(Engine& engine) {
+    engine.Provide<Offsets>(std::make_unique<Offsets>());
 }

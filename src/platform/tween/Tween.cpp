@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/PrivateServices.h"
 #include "platform/scene/Time.h"
 
 #include <algorithm>
@@ -181,4 +182,8 @@ Tween Tween::Edit(const std::function<void(TweenState&)>& edit) {
     if (const auto state = m_state.lock())
         edit(*state);
     return handle;
+}
+
+void ProvideTweenPlayer(Engine& engine) {
+    engine.Provide<TweenPlayer>(std::make_unique<TweenPlayer>());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/PrivateServices.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Sprite.h"
@@ -92,4 +93,8 @@ void MiniMap::PaintMarker(Painter& painter, const Rect& rect, const MiniMapMarke
     painter.Picture(painter.RegionOf(*sprite, marker.size / sprite->size.x),
                     Rect::Around(rect.Center() + offset * rect.Size() / 2.0f, Vec2(marker.size)),
                     marker.color);
+}
+
+void ProvideMiniMapMarkers(Engine& engine) {
+    engine.Provide<Markers>(std::make_unique<Markers>());
 }

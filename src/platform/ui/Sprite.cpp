@@ -2,16 +2,25 @@
 
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/PrivateServices.h"
+
+#include <optional>
 
 namespace {
 
+/// Read on the first lookup, so that an engine starts without a file it may never need.
 struct SpriteSheet {
-    Content entries = Resources::Table("ui/sprites");
+    std::optional<Content> entries;
 };
 
 /// Absent for any picture that was not baked from a drawing of the theme.
 Content EntryOf(const std::string& path) {
-    return path.starts_with("ui/") ? Service<SpriteSheet>().entries[path] : Content();
+    if (!path.starts_with("ui/"))
+        return Content();
+    std::optional<Content>& entries = Service<SpriteSheet>().entries;
+    if (!entries)
+        entries = Resources::Table("ui/sprites");
+    return (*entries)[path];
 }
 
 } // namespace
@@ -36,4 +45,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
 Vec2 Sprite::NativeSize(const std::string& path) {
     const Content entry = EntryOf(path);
     return entry.Exists() ? entry["size"].AsVec2() : Resources::Load<Sprite>(path)->size;
+}
+
+void ProvideSpriteSheet(Engine& engine) {
+    engine.Provide<SpriteSheet>(std::make_unique<SpriteSheet>());
 }

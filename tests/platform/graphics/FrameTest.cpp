@@ -46,6 +46,24 @@ TEST_F(FrameTest, PicksTheMeshByViewDistanceAndQuality) {
     }
 }
 
+TEST_F(FrameTest, OpaqueThingsGoNearToFarAndTheSeaLast) {
+    // Spawned out of order, so that neither the order of making nor of the meshes' addresses
+    // could pass for the order of distance.
+    MeshRenderer& far = SpawnQuad({0, -2, 40}, 1, kWhite);
+    MeshRenderer& near = SpawnQuad({0, -2, 10}, 1, kWhite);
+    MeshRenderer& beyond = SpawnQuad({0, -2, 30}, 1, kWhite);
+    MeshRenderer& middle = SpawnQuad({0, -2, 20}, 1, kWhite);
+    MeshRenderer& sea = SpawnQuad({0, -2, 5}, 1, kWhite);
+    sea.SharedMaterial().shading = Shading::Water;
+
+    std::vector<const Mesh*> order;
+    for (const DrawItem& item : Build().opaque)
+        order.push_back(item.mesh.get());
+    const std::vector<const Mesh*> expected = {near.mesh.get(), middle.mesh.get(),
+                                               beyond.mesh.get(), far.mesh.get(), sea.mesh.get()};
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(FrameTest, OwnMaterialsAndPropertyBlocksLeaveTheSharedMaterialAlone) {
     MeshRenderer& plain = SpawnQuad({0, -2, 10}, 1, kWhite);
     MeshRenderer& faded = SpawnQuad({0, -2, 20}, 1, kWhite);
