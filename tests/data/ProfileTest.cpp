@@ -43,6 +43,35 @@ TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     EXPECT_EQ(config.rewardByAd(), 500);
 }
 
+TEST_F(ProfileTest, AdTimesBelowZeroOrBeyondAnyUseAreRepairedAndKept) {
+    const struct {
+        const char* field;
+        std::function<float(GameConfig&)> get;
+        float stored, reads;
+    } cases[] = {
+        {"_timePlayToShowAd", &GameConfig::timePlayToShowAd, -1, 15},
+        {"_timePlayToShowAd", &GameConfig::timePlayToShowAd, 0, 0},
+        {"_timePlayToShowAdReduce", &GameConfig::timePlayToShowAdReduce, -0.5f, 15},
+        {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, -3e38f, 15},
+        {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, 3e38f, 3e38f},
+        // Longer would hold a player without a connection at the splash.
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 3e38f, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait + 1, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait,
+         GameConfig::kLongestAdWait},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, -1, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 0, 0},
+    };
+    for (const auto& [field, get, stored, reads] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", field, stored));
+        GameConfig config;
+        ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
+                 RecordView::Of(config));
+        EXPECT_EQ(get(config), reads);
+        EXPECT_EQ(Stored(config)[field].Float(), reads);
+    }
+}
+
 TEST_F(ProfileTest, OnlyRealChangesAreAnnounced) {
     UserData profile;
     auto& owner = Spawn<Component>();
