@@ -2,6 +2,9 @@
 
 #include "platform/storage/Record.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 void UnlockUpTo(std::vector<UserItemBaseData>& owned, int lastId) {
@@ -10,6 +13,17 @@ void UnlockUpTo(std::vector<UserItemBaseData>& owned, int lastId) {
 }
 
 } // namespace
+
+bool UserCarData::Repair() {
+    bool repaired = false;
+    const auto limit = [&repaired](int& value, int highest) {
+        repaired |= value != std::exchange(value, std::clamp(value, 0, highest));
+    };
+    for (int* level : {&topSpeedLv, &accelLv, &handlingLv, &nitroLv})
+        limit(*level, kMaxUpgradeLevel);
+    limit(hp, kUndamaged);
+    return repaired;
+}
 
 void UserItemBaseData::Fields(RecordView& fields) {
     fields("id", id);
