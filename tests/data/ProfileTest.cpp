@@ -14,6 +14,14 @@ Content Stored(T& record) {
     return Content::Parse(WriteJson(RecordView::Of(record)), "record");
 }
 
+/// Settings loaded from a file that holds only `field`.
+GameConfig Loaded(const char* field, auto stored) {
+    GameConfig config;
+    ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
+             RecordView::Of(config));
+    return config;
+}
+
 TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     const struct {
         const char* field;
@@ -30,9 +38,7 @@ TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     };
     for (const auto& [field, get, fromNegative, fromZero] : cases) {
         for (const auto& [stored, repaired] : {std::pair(-3, fromNegative), {0, fromZero}}) {
-            GameConfig config;
-            ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
-                     RecordView::Of(config));
+            GameConfig config = Loaded(field, stored);
             EXPECT_EQ(get(config), repaired) << field;
             EXPECT_EQ(Stored(config)[field].Int(), repaired) << field;
         }
@@ -64,9 +70,7 @@ TEST_F(ProfileTest, AdTimesBelowZeroOrBeyondAnyUseAreRepairedAndKept) {
     };
     for (const auto& [field, get, stored, reads] : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", field, stored));
-        GameConfig config;
-        ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
-                 RecordView::Of(config));
+        GameConfig config = Loaded(field, stored);
         EXPECT_EQ(get(config), reads);
         EXPECT_EQ(Stored(config)[field].Float(), reads);
     }

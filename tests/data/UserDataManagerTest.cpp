@@ -215,6 +215,9 @@ TEST_F(UserDataManagerTest, AmountsOutOfRangeAreRepairedAndTheRecordKept) {
         EXPECT_EQ(user->GetCarHp(4), 0);
     }
     EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+    // Once for each car, and once for the balances: the repair was stored.
+    EXPECT_EQ(log.Count("out of range"), 2);
+    EXPECT_EQ(log.Count("read as 0"), 1);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "platform/storage/Record.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -17,7 +16,9 @@ void UnlockUpTo(std::vector<UserItemBaseData>& owned, int lastId) {
 bool UserCarData::Repair() {
     bool repaired = false;
     const auto limit = [&repaired](int& value, int highest) {
-        repaired |= value != std::exchange(value, std::clamp(value, 0, highest));
+        const int limited = std::clamp(value, 0, highest);
+        repaired |= limited != value;
+        value = limited;
     };
     for (int* level : {&topSpeedLv, &accelLv, &handlingLv, &nitroLv})
         limit(*level, kMaxUpgradeLevel);
