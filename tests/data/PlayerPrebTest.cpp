@@ -64,3 +64,10 @@ TEST_F(PlayerPrebTest, RemoteTimesStayAboveZeroAndKeepTheirRepair) {
         }
     }
 }
+
+TEST_F(PlayerPrebTest, AStoredNumberTooLargeForItsTypeReadsAsTheDefault) {
+    Service<Stores>().prefs.Set("Sound", 1e300);
+    Service<Stores>().prefs.Set("Quality", int64_t{3} << 32);
+    EXPECT_EQ(PlayerPreb::Sound(), 0.9f);
+    EXPECT_EQ(PlayerPreb::Quality(), 2);
+}
