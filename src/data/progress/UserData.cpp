@@ -52,7 +52,7 @@ void UserData::Repair() {
         if (car.Repair())
             Log::Warning("UserData: car {} had upgrade levels or hit points out of range", car.id);
     }
-    // A balance below 0 can only come from a damaged file: spending is refused before it.
+    // A balance below 0 can only come from a damaged file: every spender checks the balance first.
     if (coin < 0 || gem < 0 || km < 0) {
         Log::Warning("UserData: {} coins, {} gems and {} km read as 0 where below it", coin, gem,
                      km);
