@@ -164,8 +164,12 @@ std::string FirebaseManager::RemoteGetValueString(const std::string& title,
 
 int FirebaseManager::RemoteGetValueInt(const std::string& title, int defaultValue) {
     return ReadRemote(title, defaultValue, [&](const ConfigValue& value) {
-        Log::Info("{}{} | {}", kValueTag, title, value.LongValue());
-        return static_cast<int>(value.LongValue());
+        const int64_t number = value.LongValue();
+        Log::Info("{}{} | {}", kValueTag, title, number);
+        // Cut to 32 bits, 2^32 would read as 0 and 2^63 - 1 as -1.
+        if (number < INT32_MIN || number > INT32_MAX)
+            throw ServiceError(value.text + " is too large for a whole number setting");
+        return static_cast<int>(number);
     });
 }
 

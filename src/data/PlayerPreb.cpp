@@ -1,5 +1,6 @@
 #include "data/PlayerPreb.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
@@ -8,6 +9,23 @@ namespace {
 
 std::string Key(const char* prefix, int id) {
     return prefix + std::to_string(id);
+}
+
+/// For a setting that only makes sense above 0, such as a time between offers: 0 or below, or a
+/// value of another type, reads as the fallback, and the fallback is stored in its place.
+int GetPositive(const char* key, int fallback) {
+    if (!Prefs::HasKey(key))
+        return fallback;
+    if (const int value = Prefs::GetInt(key); value > 0)
+        return value;
+    Log::Warning("The stored {} is out of range, and now {}", key, fallback);
+    Prefs::SetInt(key, fallback);
+    return fallback;
+}
+
+void SetIfPositive(const char* key, int value) {
+    if (value > 0)
+        Prefs::SetInt(key, value);
 }
 
 } // namespace
@@ -54,22 +72,22 @@ void PlayerPreb::SetQuality(int value) { Prefs::SetInt("Quality", value); }
 int PlayerPreb::CarControl() { return Prefs::GetInt("CarControl"); }
 void PlayerPreb::SetCarControl(int value) { Prefs::SetInt("CarControl", value); }
 
-int PlayerPreb::TimeShowInterCity() { return Prefs::GetInt("TimeShowInterCity", 120); }
-void PlayerPreb::SetTimeShowInterCity(int value) { Prefs::SetInt("TimeShowInterCity", value); }
-int PlayerPreb::TimeShowInterCityNext() { return Prefs::GetInt("TimeShowInterCityNext", 60); }
+int PlayerPreb::TimeShowInterCity() { return GetPositive("TimeShowInterCity", 120); }
+void PlayerPreb::SetTimeShowInterCity(int value) { SetIfPositive("TimeShowInterCity", value); }
+int PlayerPreb::TimeShowInterCityNext() { return GetPositive("TimeShowInterCityNext", 60); }
 void PlayerPreb::SetTimeShowInterCityNext(int value) {
-    Prefs::SetInt("TimeShowInterCityNext", value);
+    SetIfPositive("TimeShowInterCityNext", value);
 }
-int PlayerPreb::TimeToShowPopUpMission() { return Prefs::GetInt("TIME_TO_SHOW_POPUP_MISSON", 60); }
+int PlayerPreb::TimeToShowPopUpMission() { return GetPositive("TIME_TO_SHOW_POPUP_MISSON", 60); }
 void PlayerPreb::SetTimeToShowPopUpMission(int value) {
-    Prefs::SetInt("TIME_TO_SHOW_POPUP_MISSON", value);
+    SetIfPositive("TIME_TO_SHOW_POPUP_MISSON", value);
 }
 bool PlayerPreb::ShowInterUiWin() { return Prefs::GetInt("SHOW_INTER_UI_WIN") == 1; }
 void PlayerPreb::SetShowInterUiWin(bool value) { Prefs::SetInt("SHOW_INTER_UI_WIN", value); }
-int PlayerPreb::TimeBreakInterShow() { return Prefs::GetInt("TIMEBREAK_INTER_SHOW", 3); }
-void PlayerPreb::SetTimeBreakInterShow(int value) { Prefs::SetInt("TIMEBREAK_INTER_SHOW", value); }
-int PlayerPreb::TimeBreakUiOff() { return Prefs::GetInt("TIMEBREAK_UI_OFF", 10); }
-void PlayerPreb::SetTimeBreakUiOff(int value) { Prefs::SetInt("TIMEBREAK_UI_OFF", value); }
+int PlayerPreb::TimeBreakInterShow() { return GetPositive("TIMEBREAK_INTER_SHOW", 3); }
+void PlayerPreb::SetTimeBreakInterShow(int value) { SetIfPositive("TIMEBREAK_INTER_SHOW", value); }
+int PlayerPreb::TimeBreakUiOff() { return GetPositive("TIMEBREAK_UI_OFF", 10); }
+void PlayerPreb::SetTimeBreakUiOff(int value) { SetIfPositive("TIMEBREAK_UI_OFF", value); }
 
 int PlayerPreb::DaiLyGoals() { return Prefs::GetInt("DailyGoals"); }
 void PlayerPreb::SetDaiLyGoals(int value) { Prefs::SetInt("DailyGoals", value); }

@@ -58,7 +58,8 @@ public:
     static int CarControl(); ///< On-screen steering scheme, 0 to 2.
     static void SetCarControl(int value);
 
-    // Tuned remotely. Times are in seconds.
+    // Tuned remotely. Times are in seconds and above 0: a setter ignores 0 or below, and a getter
+    // puts such a stored time back to its default.
     static int TimeShowInterCity();
     static void SetTimeShowInterCity(int value);
     static int TimeShowInterCityNext();

@@ -26,6 +26,27 @@ TEST_F(AnalyticsInGame, ARemoteValueReachesItsSettingAndStaysInItsStore) {
         EXPECT_EQ(Logged("dofetchremotedata_" + outcome).size(), 1u) << outcome;
 }
 
+TEST_F(AnalyticsInGame, ARemoteTimeOfZeroOrBeyond32BitsNeitherTrapsNorStays) {
+    Play("skip-intro");
+    for (const char* time : {"0", "4294967296"}) {
+        SCOPED_TRACE(time);
+        RelaunchWith("remote-config.json",
+                     fmt::format(R"({{"timetoshowpopupmission": {0}, "timeToShowCommercial": {0},
+                                     "timeToShowCommercialNext": {0}}})",
+                                 time));
+        Play(R"(enter-city
+                offer Rada
+                tap "GIVE UP"
+                tap AdClose
+                wait 20
+                gone "GIVE UP" 0
+                expect mission == None 0)");
+        EXPECT_EQ(PlayerPreb::TimeToShowPopUpMission(), 60);
+        EXPECT_EQ(PlayerPreb::TimeShowInterCity(), 120);
+        EXPECT_EQ(PlayerPreb::TimeShowInterCityNext(), 60);
+    }
+}
+
 TEST_F(AnalyticsInGame, TheVersionLabelOpensTheDebugPanelAndSilencesEvents) {
     Play(R"(skip-intro
             enter-city

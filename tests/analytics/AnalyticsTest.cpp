@@ -112,9 +112,58 @@ TEST_F(Analytics, ARemoteValueReachesItsSettingAndBothStores) {
     EXPECT_EQ(config.forceVersion, "2.0.0");
     EXPECT_EQ(config.rewardLevel(), GameConfig().rewardLevel());
     EXPECT_EQ(config.adShowFromLevel(), 0);
-    EXPECT_EQ(config.bundleVersion, 5);
+    EXPECT_EQ(config.bundleVersion, GameConfig().bundleVersion) << "too large for 32 bits";
     EXPECT_EQ(config.adShowInterFTUE, 1);
     EXPECT_EQ(PlayerPreb::TimeShowInterCity(), 77);
+}
+
+TEST_F(Analytics, EveryWholeNumberSettingStaysInRangeWhateverTheRemoteSays) {
+    // The settings that must stay above 0, and what each holds before the fetch.
+    const std::pair<std::function<int()>, int> positive[] = {
+        {[] { return DataManager::GameConfig()->rewardLevel(); }, 50},
+        {[] { return DataManager::GameConfig()->rewardByAd(); }, 500},
+        {PlayerPreb::TimeToShowPopUpMission, 60},
+        {PlayerPreb::TimeBreakInterShow, 3},
+        {PlayerPreb::TimeBreakUiOff, 10},
+        {PlayerPreb::TimeShowInterCity, 120},
+        {PlayerPreb::TimeShowInterCityNext, 60},
+    };
+    const std::pair<const char*, bool> remotes[] = {
+        {"0", true},
+        {"-1", true},
+        {"4294967296", false},
+        {"9223372036854775807", false},
+        {"-9223372036854775808", false},
+    };
+    for (const auto& [number, fits] : remotes) {
+        SCOPED_TRACE(number);
+        std::string remote = "{";
+        for (const char* key :
+             {"bundleVersion", "adShowInterFTUE", "adShowFromLevel", "rewardLevel", "rewardByAd",
+              "timetoshowpopupmission", "timeBreakInterShow", "timeBreakUiOff",
+              "timeToShowCommercial", "timeToShowCommercialNext"})
+            remote += fmt::format(R"("{}": {}, )", key, number);
+        WriteDataFile("remote-config.json", remote + R"("rewardLevelScale": 0})");
+        Relaunch();
+        CreateServices();
+        const int released = DataManager::GameConfig()->bundleVersion;
+        const int openingAds = DataManager::GameConfig()->adShowInterFTUE;
+        StartServices();
+
+        // Once more with the remote file gone, from what the fetch stored.
+        std::filesystem::remove(dataDir.Path() / "remote-config.json");
+        Relaunch();
+        CreateServices();
+        const GameConfig& config = *DataManager::GameConfig();
+        EXPECT_EQ(config.bundleVersion, fits ? std::stoi(number) : released);
+        EXPECT_EQ(config.adShowInterFTUE, fits ? std::stoi(number) : openingAds);
+        EXPECT_EQ(DataManager::GameConfig()->adShowFromLevel(), 0);
+        EXPECT_EQ(DataManager::GameConfig()->rewardLevelScale(), 0.05f);
+        for (const auto& [get, held] : positive)
+            EXPECT_EQ(get(), held);
+        StartServices();
+    }
+    EXPECT_GE(log.Count("is too large for a whole number setting"), 30);
 }
 
 TEST_F(Analytics, AFetchThatDoesNotSucceedChangesNoSetting) {

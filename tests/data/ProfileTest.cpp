@@ -14,6 +14,14 @@ Content Stored(T& record) {
     return Content::Parse(WriteJson(RecordView::Of(record)), "record");
 }
 
+/// Settings loaded from a file that holds only `field`.
+GameConfig Loaded(const char* field, auto stored) {
+    GameConfig config;
+    ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
+             RecordView::Of(config));
+    return config;
+}
+
 TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     const struct {
         const char* field;
@@ -30,9 +38,7 @@ TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     };
     for (const auto& [field, get, fromNegative, fromZero] : cases) {
         for (const auto& [stored, repaired] : {std::pair(-3, fromNegative), {0, fromZero}}) {
-            GameConfig config;
-            ReadJson(Content::Parse(fmt::format(R"({{"{}": {}}})", field, stored), "test"),
-                     RecordView::Of(config));
+            GameConfig config = Loaded(field, stored);
             EXPECT_EQ(get(config), repaired) << field;
             EXPECT_EQ(Stored(config)[field].Int(), repaired) << field;
         }
@@ -41,6 +47,33 @@ TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     GameConfig config;
     config.SetRewardByAd(0);
     EXPECT_EQ(config.rewardByAd(), 500);
+}
+
+TEST_F(ProfileTest, AdTimesBelowZeroOrBeyondAnyUseAreRepairedAndKept) {
+    const struct {
+        const char* field;
+        std::function<float(GameConfig&)> get;
+        float stored, reads;
+    } cases[] = {
+        {"_timePlayToShowAd", &GameConfig::timePlayToShowAd, -1, 15},
+        {"_timePlayToShowAd", &GameConfig::timePlayToShowAd, 0, 0},
+        {"_timePlayToShowAdReduce", &GameConfig::timePlayToShowAdReduce, -0.5f, 15},
+        {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, -3e38f, 15},
+        {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, 3e38f, 3e38f},
+        // Longer would hold a player without a connection at the splash.
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 3e38f, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait + 1, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait,
+         GameConfig::kLongestAdWait},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, -1, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 0, 0},
+    };
+    for (const auto& [field, get, stored, reads] : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", field, stored));
+        GameConfig config = Loaded(field, stored);
+        EXPECT_EQ(get(config), reads);
+        EXPECT_EQ(Stored(config)[field].Float(), reads);
+    }
 }
 
 TEST_F(ProfileTest, OnlyRealChangesAreAnnounced) {

@@ -108,12 +108,13 @@ TEST_F(UserDataManagerTest, AmountsStopAtTheirLimits) {
 
     user->SetUserGem(-1);
     user->SetUserGem(INT_MIN);
+    EXPECT_EQ(user->GetUserGem(), INT_MIN);
     user->SetUserKm(NAN);
     EXPECT_EQ(user->GetUserKm(), 0);
     user->SetUserKm(INFINITY);
     Restart();
     EXPECT_EQ(user->GetUserCoin(), INT_MAX);
-    EXPECT_EQ(user->GetUserGem(), INT_MIN);
+    EXPECT_EQ(user->GetUserGem(), 0) << "a balance below 0 reads as 0";
     EXPECT_TRUE(user->IsEnoughKm(1e30f));
 }
 
@@ -153,6 +154,70 @@ TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
     Restart();
     EXPECT_EQ(user->GetUserCoin(), 2500);
     EXPECT_TRUE(exists(dataDir.Path() / "save.db.damaged-1"));
+}
+
+TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneStays) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    user->SetUserCoin(500);
+    user->UnlockItem(ItemType::Car, 3);
+    user->SetCarUpgrade(UpgradeType::Speed, 3);
+    const auto expectGood = [&] {
+        EXPECT_EQ(user->GetUserCoin(), 2500);
+        EXPECT_TRUE(user->IsItemUnlocked(ItemType::Car, 3));
+        EXPECT_EQ(user->GetCarUpgrade(UpgradeType::Speed, 3), 1);
+    };
+    const char* damaged[] = {
+        R"({"coin": null})",
+        R"({"cars": null})",
+        R"({"cars": []})",
+        R"({"gem": "5"})",
+        R"({"cars": [{"id": 3, "isUnlocked": true, "skin": null}]})",
+    };
+    int setAside = 0;
+    for (const char* record : damaged) {
+        SCOPED_TRACE(record);
+        Restart(); // So that the last good copy is this one.
+        Quit();
+        Database(dataDir.Path() / "save.db").Write({"user_data"}, {{"user_data", record}});
+        Restart();
+        expectGood();
+        EXPECT_TRUE(exists(dataDir.Path() / fmt::format("save.db.damaged-{}", ++setAside)));
+
+        Quit();
+        const auto backup = Database(dataDir.Path() / "save.db.backup").ReadAll();
+        EXPECT_NE(std::get<std::string>(backup.at("user_data")).find(R"("coin":2500)"),
+                  std::string::npos);
+        Restart();
+        expectGood();
+    }
+}
+
+TEST_F(UserDataManagerTest, AmountsOutOfRangeAreRepairedAndTheRecordKept) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    Quit();
+    Database(dataDir.Path() / "save.db")
+        .Write({"user_data"}, {{"user_data", R"({"coin": -5, "gem": -3, "km": -2.5, "currentCar": 3,
+            "cars": [{"id": 3, "isUnlocked": true, "topSpeedLv": 9, "accelLv": -1, "nitroLv": 5,
+                      "hp": 500},
+                     {"id": 4, "hp": -20, "handlingLv": 2}]})"}});
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        EXPECT_EQ(user->GetUserCoin(), 0);
+        EXPECT_EQ(user->GetUserGem(), 0);
+        EXPECT_EQ(user->GetUserKm(), 0);
+        EXPECT_TRUE(user->IsItemUnlocked(ItemType::Car, 3));
+        using enum UpgradeType;
+        const std::pair<UpgradeType, int> levels[] = {{Speed, 5}, {Accel, 0}, {Nitro, 5}};
+        for (const auto& [type, level] : levels)
+            EXPECT_EQ(user->GetCarUpgrade(type, 3), level) << static_cast<int>(type);
+        EXPECT_EQ(user->GetCarUpgrade(Handling, 4), 2);
+        EXPECT_EQ(user->GetCarHp(3), 100);
+        EXPECT_EQ(user->GetCarHp(4), 0);
+    }
+    EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+    // Once for each car, and once for the balances: the repair was stored.
+    EXPECT_EQ(log.Count("out of range"), 2);
+    EXPECT_EQ(log.Count("read as 0"), 1);
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "platform/storage/Record.h"
 
+float GameConfigBase::timeToWaitOpenAd() {
+    if (!(_timeToWaitOpenAd >= 0 && _timeToWaitOpenAd <= kLongestAdWait))
+        _timeToWaitOpenAd = 8.6f;
+    return _timeToWaitOpenAd;
+}
+
 void GameConfigBase::Fields(RecordView& fields) {
     fields("bundleVersion", bundleVersion);
     fields("forceVersion", forceVersion);

@@ -9,6 +9,11 @@ class RecordView;
 /// Times are in seconds.
 class GameConfigBase {
 public:
+    /// Seconds. An ad that has not loaded by then will not, and a longer wait would keep a player
+    /// with no connection at the splash for minutes: each opening ad is tried three times, and a
+    /// new player waits twice as long.
+    static constexpr float kLongestAdWait = 30;
+
     int bundleVersion = 999999999;      ///< The released build; a newer one counts as in review.
     std::string forceVersion = "0.0.0"; ///< The oldest app version that may still be played.
     bool inAppUpdate = true;            ///< Check for an update even when none is forced.
@@ -34,17 +39,19 @@ public:
     const std::string& FTUE_LevelVariant() const { return _FTUE_LevelVariant; }
     void SetFTUE_LevelVariant(std::string value) { _FTUE_LevelVariant = std::move(value); }
 
-    /// The least time between interstitials.
-    float timePlayToShowAd() const { return _timePlayToShowAd; }
+    /// The least time between interstitials. A negative time reads as 15.
+    float timePlayToShowAd() { return NonNegative(_timePlayToShowAd, 15.0f); }
     void SetTimePlayToShowAd(float value) { _timePlayToShowAd = value; }
-    /// Added to that time for each ad watched so far, counting two at most.
-    float timePlayToShowAdReduce() const { return _timePlayToShowAdReduce; }
+    /// Added to that time for each ad watched so far, counting two at most. A negative time reads
+    /// as 15.
+    float timePlayToShowAdReduce() { return NonNegative(_timePlayToShowAdReduce, 15.0f); }
     void SetTimePlayToShowAdReduce(float value) { _timePlayToShowAdReduce = value; }
-    /// How long the opening ads may take to load.
-    float timeToWaitOpenAd() const { return _timeToWaitOpenAd; }
+    /// How long the opening ads may take to load; 0 keeps the splash's own time. A negative time,
+    /// or one above `kLongestAdWait`, reads as 8.6.
+    float timeToWaitOpenAd();
     void SetTimeToWaitOpenAd(float value) { _timeToWaitOpenAd = value; }
-    /// The least time from a full-screen ad to an app-open ad.
-    float timePlayToShowOpenAd() const { return _timePlayToShowOpenAd; }
+    /// The least time from a full-screen ad to an app-open ad. A negative time reads as 15.
+    float timePlayToShowOpenAd() { return NonNegative(_timePlayToShowOpenAd, 15.0f); }
     void SetTimePlayToShowOpenAd(float value) { _timePlayToShowOpenAd = value; }
     int adShowFromLevel() { return NonNegative(_adShowFromLevel, 0); }
     void SetAdShowFromLevel(int value) { _adShowFromLevel = value; }
@@ -79,7 +86,9 @@ protected:
     static T Positive(T& field, T fallback) {
         return field = field > 0 ? field : fallback;
     }
-    static int NonNegative(int& field, int fallback) {
+    /// A NaN counts as out of range too.
+    template <class T>
+    static T NonNegative(T& field, T fallback) {
         return field = field >= 0 ? field : fallback;
     }
 

@@ -2,6 +2,8 @@
 
 #include "platform/storage/Record.h"
 
+#include <algorithm>
+
 namespace {
 
 void UnlockUpTo(std::vector<UserItemBaseData>& owned, int lastId) {
@@ -10,6 +12,19 @@ void UnlockUpTo(std::vector<UserItemBaseData>& owned, int lastId) {
 }
 
 } // namespace
+
+bool UserCarData::Repair() {
+    bool repaired = false;
+    const auto limit = [&repaired](int& value, int highest) {
+        const int limited = std::clamp(value, 0, highest);
+        repaired |= limited != value;
+        value = limited;
+    };
+    for (int* level : {&topSpeedLv, &accelLv, &handlingLv, &nitroLv})
+        limit(*level, kMaxUpgradeLevel);
+    limit(hp, kUndamaged);
+    return repaired;
+}
 
 void UserItemBaseData::Fields(RecordView& fields) {
     fields("id", id);

@@ -17,11 +17,17 @@ struct UserItemBaseData {
 struct UserCarData : UserItemBaseData {
     /// Of a record that was stored without its colour.
     static constexpr int kNoColor = -1;
+    /// Each upgrade runs from level 0 to this; the garage sells none beyond it.
+    static constexpr int kMaxUpgradeLevel = 5;
+    static constexpr int kUndamaged = 100; ///< Hit points.
 
     UserCarData() = default;
     UserCarData(int carId, bool isOwned, int defaultColorID, UserItemBaseData defaultColor);
 
     void UnlockAll();
+    /// Puts upgrade levels and hit points that are out of range back to their nearest limit; true
+    /// when there were any.
+    bool Repair();
 
     static constexpr auto kTypeName = "UserCarData";
     void Fields(RecordView& fields);
@@ -37,7 +43,7 @@ struct UserCarData : UserItemBaseData {
     int accelLv = 0;
     int handlingLv = 0;
     int nitroLv = 0;
-    int hp = 100;
+    int hp = kUndamaged;
     std::vector<UserItemBaseData> skin{{0, true}};
     std::vector<UserItemBaseData> color; ///< The first is the car's default colour.
     std::vector<UserItemBaseData> smoke{{1, true}};

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Record.h"
 
+#include <algorithm>
+
 void CollectItemData::Fields(RecordView& fields) {
     fields("id", id);
     fields("time", time);
@@ -45,6 +47,18 @@ void UserData::Repair() {
             car->color = fresh.color;
         if (car->colorID == UserCarData::kNoColor)
             car->colorID = fresh.colorID;
+    }
+    for (UserCarData& car : cars) {
+        if (car.Repair())
+            Log::Warning("UserData: car {} had upgrade levels or hit points out of range", car.id);
+    }
+    // A balance below 0 can only come from a damaged file: every spender checks the balance first.
+    if (coin < 0 || gem < 0 || km < 0) {
+        Log::Warning("UserData: {} coins, {} gems and {} km read as 0 where below it", coin, gem,
+                     km);
+        coin = std::max(coin, 0);
+        gem = std::max(gem, 0);
+        km = std::max(km, 0.0f);
     }
     if (currentCar < 0 || currentCar >= kCarCount) {
         Log::Error("UserData: the saved car in use, {}, does not exist", currentCar);

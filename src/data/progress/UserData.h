@@ -30,7 +30,8 @@ struct UserData {
     UserData();
 
     void AddCarForOldVersion();
-    /// Gives a loaded record the cars and colours it lacks, and puts stray indexes back in range.
+    /// Gives a loaded record the cars and colours it lacks, and puts stray indexes, balances,
+    /// levels and hit points back in range.
     void Repair();
 
     static constexpr auto kTypeName = "Base.Halvren.UserData";

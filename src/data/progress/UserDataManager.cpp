@@ -92,7 +92,11 @@ void UserDataManager::Awake() {
 void UserDataManager::LoadData() {
     SaveStore::Load(kSaveKey, [this](const std::string& stored) {
         Progress loaded;
-        ReadJson(Content::Parse(stored, kSaveKey), RecordView::Of(loaded));
+        const Content json = Content::Parse(stored, kSaveKey);
+        ReadJson(json, RecordView::Of(loaded));
+        // An older record may lack the list, but never had it empty.
+        if (loaded.cars.empty())
+            json["cars"].Fail("must list the cars");
         loaded.Repair();
         _userData = std::move(loaded);
     });

@@ -3,6 +3,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Stores.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace Prefs {
 namespace {
 
@@ -19,11 +23,16 @@ T Get(const std::string& key, const T& fallback) {
 } // namespace
 
 int GetInt(const std::string& key, int fallback) {
-    return Get<int64_t>(key, fallback);
+    const int64_t value = Get<int64_t>(key, int64_t{fallback});
+    // A number too large for an int, like one too large for a float, counts as another type, rather
+    // than wrapping round.
+    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {
-    return Get<double>(key, fallback);
+    const double value = Get<double>(key, double{fallback});
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value)
+                                                                : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {

@@ -34,6 +34,7 @@ struct RecordField {
     bool present;
     /// Makes the record first when it is absent.
     std::function<RecordView()> open;
+    bool optional = false; ///< May be absent, which its JSON form writes as null.
 };
 
 struct ListField {
@@ -87,7 +88,7 @@ private:
     template <Record T>
     static RecordField Bind(std::optional<T>& member) {
         return {T::kTypeName, member.has_value(),
-                [&member] { return Of(member ? *member : member.emplace()); }};
+                [&member] { return Of(member ? *member : member.emplace()); }, true};
     }
 
     template <Record T>

@@ -50,6 +50,11 @@ struct FieldReader {
     }
 };
 
+bool IsOptional(const RecordView::Value& value) {
+    const auto* record = std::get_if<RecordField>(&value);
+    return record && record->optional;
+}
+
 } // namespace
 
 std::string WriteJson(const RecordView& record) {
@@ -61,8 +66,11 @@ void ReadJson(const Content& json, const RecordView& record) {
         json.Fail("must be an object");
     for (const auto& field : record.fields) {
         const Content member = json[std::string(field.name)];
-        if (member.Exists() && !member.Json().is_null())
-            std::visit(FieldReader{member}, field.value);
+        if (!member.Exists() || (member.Json().is_null() && IsOptional(field.value)))
+            continue;
+        if (member.Json().is_null())
+            member.Fail("must not be null");
+        std::visit(FieldReader{member}, field.value);
     }
 }
 

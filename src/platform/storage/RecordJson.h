@@ -6,7 +6,8 @@
 /// The record as one line of JSON, with enums by name.
 std::string WriteJson(const RecordView& record);
 
-/// Overwrites the fields that `json` has; the others keep their values. Throws ContentError.
+/// Overwrites the fields that `json` has; the others keep their values. A field that is null
+/// counts as damage, unless it is an optional record that is absent. Throws ContentError.
 void ReadJson(const Content& json, const RecordView& record);
 
 /// The number of the enumerator that `json` names. Throws ContentError.

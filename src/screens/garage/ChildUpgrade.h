@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/progress/UserCarData.h"
 #include "platform/scene/Component.h"
 
 class Image;
@@ -11,7 +12,7 @@ struct CarItemData;
 /// player is short of coins.
 class ChildUpgrade : public Component {
 public:
-    static constexpr int kMaxLevel = 5;
+    static constexpr int kMaxLevel = UserCarData::kMaxUpgradeLevel;
 
     UpgradeType upgradeType = UpgradeType::None;
     Ref<Image> fill;

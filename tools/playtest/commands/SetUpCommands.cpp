@@ -4,7 +4,10 @@
 #include "data/progress/UserDataManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Prefs.h"
+
+#include <fstream>
 
 namespace playtest {
 namespace {
@@ -53,6 +56,19 @@ void SetPref(Game&, Arguments& arguments) {
         Prefs::SetInt(key, static_cast<int>(*number));
 }
 
+/// Between two runs, as a file damaged by hand or by another program would be.
+void WriteSave(Game& game, Arguments& arguments) {
+    const std::string key = arguments.Text();
+    const std::string path = arguments.Text();
+    std::ifstream file(path);
+    if (!file)
+        throw Failure("cannot read " + path);
+    const std::string record{std::istreambuf_iterator<char>(file), {}};
+    game.Quit();
+    Database(game.options().dataDir / "save.db").Write({key}, {{key, record}});
+    game.Relaunch();
+}
+
 void SkipIntro(Game&, Arguments&) {
     for (const char* key : {"LocalConsentAnswer", "isShowBanner", "isShowInterstitial",
                             "FirstTimeOpen", "first_time_dock", "first_time_wanted"})
@@ -69,6 +85,9 @@ Commands SetUpCommands() {
         {"skip-intro", "", "counts the first launch's questions, ad and cut scenes as seen",
          SkipIntro},
         {"pref", "KEY VALUE", "stores an integer, a number with a point, or text", SetPref},
+        {"write-save", "KEY FILE",
+         "quits, stores the text of FILE under KEY in the game save as it is, and starts again",
+         WriteSave},
     };
 }
 
