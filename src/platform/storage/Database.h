@@ -29,6 +29,7 @@ public:
 private:
     class Statement;
 
+    void CheckSchema();
     void Execute(const char* sql);
     int Check(int result) const;
 

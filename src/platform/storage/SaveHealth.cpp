@@ -1,0 +1,43 @@
+#include "platform/storage/SaveHealth.h"
+
+#include "platform/scene/PerRun.h"
+
+#include <cerrno>
+#include <map>
+
+namespace SaveHealth {
+namespace {
+
+PerRun<std::map<std::string, Trouble>> troubles;
+PerRun<int> failedWrites;
+
+} // namespace
+
+void Report(const std::string& store, Trouble trouble) {
+    if (trouble == Trouble::None) {
+        troubles->erase(store);
+        return;
+    }
+    (*troubles)[store] = trouble;
+    ++*failedWrites;
+}
+
+Trouble TroubleOf(int systemError) {
+    // EFBIG is what a size limit on the game's files gives.
+    const bool full = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+    return full ? Trouble::Full : Trouble::Unwritable;
+}
+
+Trouble Current() {
+    Trouble worst = Trouble::None;
+    for (const auto& [store, trouble] : *troubles)
+        if (worst != Trouble::Full)
+            worst = trouble;
+    return worst;
+}
+
+int FailedWrites() {
+    return failedWrites;
+}
+
+} // namespace SaveHealth
