@@ -128,12 +128,16 @@ void Database::Execute(const char* sql) {
 }
 
 int Database::Check(int result) const {
+    const int lastErrno = errno;
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     const auto message = fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_handle.get()));
     // Our SQL is fixed, so a plain error means that the file's schema or format is not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedStoreError(message);
+    // SQLite keeps the errno of only some failures; that of a failed write is still in errno.
     const int error = sqlite3_system_errno(m_handle.get());
-    throw StorageError(message, (result & 0xff) == SQLITE_FULL ? ENOSPC : error);
+    throw StorageError(message, (result & 0xff) == SQLITE_FULL ? ENOSPC
+                                : error                        ? error
+                                                               : lastErrno);
 }
