@@ -55,6 +55,7 @@ KeyValueStore::~KeyValueStore() {
     WritePending();
     if (m_written)
         BackUp();
+    SaveHealth::RetryLater(m_file.string(), nullptr);
 }
 
 const StoredValue* KeyValueStore::Find(const std::string& key) const {
@@ -159,7 +160,7 @@ void KeyValueStore::RestoreBackup() {
 }
 
 void KeyValueStore::WritePending() {
-    if (m_pending.empty())
+    if (m_pending.empty() && m_database)
         return;
     // A store that found no room for its file makes it now, and then writes all that it holds.
     if (!m_database) {
@@ -174,16 +175,18 @@ void KeyValueStore::WritePending() {
         Failed(error);
         return;
     }
-    SaveHealth::Report(m_file.string(), SaveHealth::Trouble::None);
     m_pending.clear();
     m_failing = m_restored = false;
     // Not on opening: only a game that writes has shown that it could read what was there.
     if (!std::exchange(m_written, true))
         BackUp();
+    SaveHealth::Report(m_file.string(), SaveHealth::Trouble::None);
 }
 
 void KeyValueStore::Failed(const StorageError& error) {
     SaveHealth::Report(m_file.string(), SaveHealth::TroubleOf(error.systemError()));
+    // The other store may be written first once there is room.
+    SaveHealth::RetryLater(m_file.string(), [this] { WritePending(); });
     if (!std::exchange(m_failing, true))
         Log::Error("Could not save {}", error.what());
 }

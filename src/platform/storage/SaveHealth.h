@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// Whether the game's progress reaches the disk. Every store reports each of its writes here, so
@@ -14,6 +15,10 @@ enum class Trouble {
 
 /// After each write of `store` (a file name): `None` when it was written.
 void Report(const std::string& store, Trouble trouble);
+/// For a store that is written only now and then: `retry` runs once, at the next write of any
+/// store that works, so that it catches up as soon as there is room again. An empty `retry` takes
+/// back the one before.
+void RetryLater(const std::string& store, std::function<void()> retry);
 /// From the errno of a failed write.
 Trouble TroubleOf(int systemError);
 

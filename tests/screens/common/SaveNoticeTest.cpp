@@ -21,6 +21,7 @@ TEST_F(SaveNoticeTest, AFullDiskIsNamedOnScreenAndTheFirstSaveWithRoomKeepsAllOf
                 fits
                 gone "STORAGE FULL" 10
                 give coins 5
+                background 0
                 wait 1)");
         EXPECT_FALSE(NoticeIsUp()) << "it is not repeated at every save";
 
