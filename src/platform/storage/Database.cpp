@@ -51,7 +51,7 @@ constexpr const char* kTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, valu
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, bool exclusive)
     : m_file(file), m_handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
@@ -59,7 +59,8 @@ Database::Database(const std::filesystem::path& file)
     Check(result);
     // The data folder has one user, so the journal's index can live in memory: a store then opens
     // and reads on a full disk, where the shared index file cannot be made.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (exclusive)
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::CreateTable() {

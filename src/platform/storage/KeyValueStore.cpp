@@ -115,10 +115,22 @@ void KeyValueStore::Open() {
     try {
         if (!IsFile(m_file))
             throw DamagedStoreError(fmt::format("{}: is not a file", m_file.string()));
-        m_database = std::make_unique<Database>(m_file);
-        m_values = m_database->ReadAll();
+        m_values = Read();
     } catch (const DamagedStoreError& error) {
         Reject(error.what());
+    }
+}
+
+std::map<std::string, StoredValue> KeyValueStore::Read() {
+    try {
+        m_database = std::make_unique<Database>(m_file);
+        return m_database->ReadAll();
+    } catch (const DamagedStoreError&) {
+        throw;
+    } catch (const StorageError&) {
+        // A file that may only be read needs the shared index file.
+        m_database = std::make_unique<Database>(m_file, false);
+        return m_database->ReadAll();
     }
 }
 

@@ -56,6 +56,7 @@ public:
 
 private:
     void Open();
+    std::map<std::string, StoredValue> Read();
     bool Create();
     void RestoreBackup();
     void WritePending();
