@@ -16,6 +16,7 @@
 #include "scenes/garage/GarageScene.h"
 #include "scenes/missions/Levels.h"
 #include "scenes/startup/Splash.h"
+#include "scenes/widgets/SaveNoticeWidget.h"
 #include "screens/root/UILoading.h"
 
 namespace scenes {
@@ -24,6 +25,7 @@ namespace {
 /// What the splash needs. The managers last for the whole run.
 void BuildBootScene() {
     PrefetchIsland();
+    CreateSaveNotice();
     CreateDataManagers();
     CreateAnalytics();
     CreateAdsManager();

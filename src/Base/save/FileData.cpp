@@ -4,9 +4,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/RewriteFile.h"
+#include "platform/storage/SaveHealth.h"
 #include "platform/storage/nrbf/Nrbf.h"
 
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +41,11 @@ void Report(const fs::path& file, const std::exception& failure) {
     Log::Error("[FileData] {}: {}", file.string(), failure.what());
 }
 
+SaveHealth::Trouble TroubleOf(const std::exception& failure) {
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    return SaveHealth::TroubleOf(system ? system->code().value() : 0);
+}
+
 } // namespace
 
 void FileData::Write(const std::string& fileName, const RecordView& data, const RecordView& scratch,
@@ -49,11 +56,13 @@ void FileData::Write(const std::string& fileName, const RecordView& data, const 
         if (existed)
             KeepIfUnreadable(file, scratch);
         RewriteFileStart(file, Nrbf::Write(data));
+        SaveHealth::Report(file.string(), SaveHealth::Trouble::None);
         if (debugLog)
             Log::Info("[FileData] Save Done: {}{}\n{}", fileName,
                       existed ? " " + Calendar::Now().ToText() : "", file.string());
     } catch (const std::exception& failure) {
         Report(file, failure);
+        SaveHealth::Report(file.string(), TroubleOf(failure));
         if (error)
             error(failure);
     }

@@ -8,6 +8,7 @@
 #include "data/catalogues/VehicleDatas.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/SaveHealth.h"
 
 namespace {
 
@@ -122,7 +123,10 @@ void DataManager::Save() {
         data.wheelDatas = Share(WheelDatas()->saveList());
     if (PaintDatas())
         data.paintDatas = Share(PaintDatas()->saveList());
-    DataManagerBase::Save(data);
+    // The file is written only now and then, so after a failure it goes with the next save that
+    // works, rather than at the next pause.
+    DataManagerBase::Save(
+        data, [](const std::exception&) { SaveHealth::RetryLater(*SAVEFILE, &DataManager::Save); });
 }
 
 bool DataManager::InReview() {

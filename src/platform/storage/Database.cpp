@@ -1,5 +1,6 @@
 #include "platform/storage/Database.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -43,16 +44,27 @@ private:
     sqlite3_stmt* m_handle = nullptr;
 };
 
-Database::Database(const std::filesystem::path& file)
+namespace {
+
+/// All that a store holds. Another shape of table, or a trigger or view beside it, is not ours.
+constexpr const char* kTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, bool exclusive)
     : m_file(file), m_handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
     m_handle.reset(handle);
     Check(result);
+    // The data folder has one user, so the journal's index can live in memory: a store then opens
+    // and reads on a full disk, where the shared index file cannot be made.
+    if (exclusive)
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::CreateTable() {
-    Execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(kTable);
 }
 
 Database::Values Database::ReadAll() {
@@ -60,10 +72,7 @@ Database::Values Database::ReadAll() {
         Statement check(*this, "PRAGMA quick_check");
         if (!check.Step() || check.Text(0) != "ok")
             throw DamagedStoreError(fmt::format("{}: failed its check", m_file.string()));
-        // A file cut down to nothing passes for an empty database.
-        Statement table(*this, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'");
-        if (!table.Step())
-            throw DamagedStoreError(fmt::format("{}: has lost its table", m_file.string()));
+        CheckSchema();
     }
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 
@@ -72,6 +81,16 @@ Database::Values Database::ReadAll() {
     while (rows.Step())
         values[rows.Text(0)] = rows.Value(1);
     return values;
+}
+
+void Database::CheckSchema() {
+    Statement schema(*this, "SELECT sql FROM sqlite_schema");
+    // A file cut down to nothing passes for an empty database.
+    if (!schema.Step())
+        throw DamagedStoreError(fmt::format("{}: has lost its table", m_file.string()));
+    if (schema.Text(0) != kTable || schema.Step())
+        throw DamagedStoreError(
+            fmt::format("{}: holds tables or triggers of another shape", m_file.string()));
 }
 
 void Database::Write(const std::set<std::string>& keys, const Values& values) {
@@ -110,11 +129,16 @@ void Database::Execute(const char* sql) {
 }
 
 int Database::Check(int result) const {
+    const int lastErrno = errno;
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     const auto message = fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_handle.get()));
     // Our SQL is fixed, so a plain error means that the file's schema or format is not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedStoreError(message);
-    throw StorageError(message);
+    // SQLite keeps the errno of only some failures; that of a failed write is still in errno.
+    const int error = sqlite3_system_errno(m_handle.get());
+    throw StorageError(message, (result & 0xff) == SQLITE_FULL ? ENOSPC
+                                : error                        ? error
+                                                               : lastErrno);
 }

@@ -15,7 +15,9 @@ class Database {
 public:
     using Values = std::map<std::string, StoredValue>;
 
-    explicit Database(const std::filesystem::path& file);
+    /// `exclusive` keeps the journal's index in memory, which works on a full disk, but not on a
+    /// file that may only be read.
+    explicit Database(const std::filesystem::path& file, bool exclusive = true);
 
     void CreateTable();
     /// Checks the whole file first, and throws DamagedStoreError when it is not sound.
@@ -29,6 +31,7 @@ public:
 private:
     class Statement;
 
+    void CheckSchema();
     void Execute(const char* sql);
     int Check(int result) const;
 

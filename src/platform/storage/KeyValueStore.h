@@ -14,17 +14,27 @@ class Database;
 /// A store that cannot be opened or written. The message is one line that names the file.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, int systemError = 0)
+        : std::runtime_error(message), m_systemError(systemError) {}
+
+    /// The errno behind the failure, or 0.
+    int systemError() const { return m_systemError; }
+
+private:
+    int m_systemError;
 };
 
 using StoredValue = std::variant<int64_t, double, std::string>;
 
 /// One SQLite file of values under string keys. Reads come from memory; each change is written
 /// through. A damaged file is renamed to FILE.damaged-N and the last good copy, FILE.backup, takes
-/// its place.
+/// its place. So is anything in the file's place that is not a file, such as a folder, a FIFO or a
+/// dangling link. On a full disk the store keeps working in memory and writes all it holds with
+/// the first change that fits.
 class KeyValueStore {
 public:
-    /// Creates the file when there is none. Throws StorageError when it cannot.
+    /// Creates the file when there is none, or with the first write when there is no room for it.
+    /// Throws StorageError when an existing file cannot be read.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
 
@@ -46,8 +56,11 @@ public:
 
 private:
     void Open();
+    std::map<std::string, StoredValue> Read();
+    bool Create();
     void RestoreBackup();
     void WritePending();
+    void Failed(const StorageError& error);
     void BackUp();
 
     std::filesystem::path m_file;

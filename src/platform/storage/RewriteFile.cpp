@@ -34,7 +34,9 @@ void RewriteFileStart(const fs::path& file, std::string_view bytes) {
 
 fs::path FreeDamagedName(const fs::path& file) {
     for (int number = 1;; ++number)
-        if (fs::path name = file.string() + ".damaged-" + std::to_string(number); !fs::exists(name))
+        // A dangling link that an earlier damage left there counts as taken.
+        if (fs::path name = file.string() + ".damaged-" + std::to_string(number);
+            !fs::exists(fs::symlink_status(name)))
             return name;
 }
 

@@ -1,34 +1,19 @@
 #include "platform/storage/Stores.h"
 #include "platform/core/Content.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/SaveHealth.h"
 #include "platform/storage/SaveStore.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
-#include <csignal>
 #include <fstream>
-#include <sys/resource.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Makes every write to a file fail while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit none{0, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class StoresTest : public EngineTest {
 protected:
@@ -37,7 +22,9 @@ protected:
     /// What a restart would find if the game were killed this instant.
     std::string RecordOnDisk() const {
         const TempDir copy;
-        fs::copy(dataDir.Path(), copy.Path());
+        for (const char* part : {"save.db", "save.db-wal"})
+            if (fs::is_regular_file(File(part)))
+                fs::copy_file(File(part), copy.Path() / part);
         return std::get<std::string>(*KeyValueStore(copy.Path() / "save.db").Find("record"));
     }
 
@@ -129,6 +116,86 @@ TEST_F(StoresTest, FailedWriteLeavesTheOldDataAndIsMadeUpForLater) {
 
     SaveStore::Save("other", "anything");
     EXPECT_EQ(RecordOnDisk(), "newest");
+}
+
+/// Runs `sql` on a store that is not open.
+void Alter(const fs::path& file, const char* sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(handle);
+}
+
+TEST_F(StoresTest, AnythingButAStoreOfOurOwnShapeIsDamage) {
+    const fs::path save = File("save.db");
+    const std::vector<std::pair<std::string, std::function<void()>>> odd{
+        {"folder", [&] { fs::create_directory(save); }},
+        {"FIFO", [&] { mkfifo(save.c_str(), 0600); }},
+        {"dangling link", [&] { fs::create_symlink(File("nowhere"), save); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", save); }},
+        {"another shape", [&] { Alter(save, "CREATE TABLE entries (key, value, day NOT NULL)"); }},
+        {"trigger",
+         [&] {
+             fs::copy_file(File("save.db.backup"), save);
+             Alter(save,
+                   "CREATE TRIGGER no AFTER INSERT ON entries BEGIN DELETE FROM entries; END");
+         }},
+        {"view",
+         [&] {
+             fs::copy_file(File("save.db.backup"), save);
+             Alter(save, "CREATE VIEW everything AS SELECT * FROM entries");
+         }},
+    };
+    SaveStore::Save("record", "good");
+    for (size_t i = 0; i < odd.size(); ++i) {
+        SCOPED_TRACE(odd[i].first);
+        Quit();
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::remove(File(std::string("save.db") + part));
+        odd[i].second();
+        Launch();
+        EXPECT_EQ(LoadRecord(), "good");
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(File("save.db.damaged-" + std::to_string(i + 1)))));
+
+        // It goes on saving, and its last good copy is again a store of nothing but our table.
+        SaveStore::Save("record", "good");
+        EXPECT_EQ(RecordOnDisk(), "good");
+        Quit();
+        EXPECT_NO_THROW(Database(File("save.db.backup")).ReadAll());
+        Launch();
+    }
+}
+
+TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
+    SaveStore::Save("record", "kept");
+    Quit();
+    for (const char* part : {"", "-wal", ".backup"})
+        fs::remove(File(std::string("prefs.db") + part));
+    {
+        const FullDisk full;
+        Launch();
+        EXPECT_EQ(LoadRecord(), "kept");
+        Prefs::SetInt("new store", 1); // There is no prefs.db, and no room for one.
+        SaveStore::Save("record", "newer");
+        EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+        EXPECT_EQ(Prefs::GetInt("new store"), 1);
+        EXPECT_EQ(LoadRecord(), "newer");
+        Relaunch(); // What could not be written by then is lost, and nothing else.
+        EXPECT_EQ(LoadRecord(), "kept");
+        SaveStore::Save("record", "newest");
+        Prefs::SetInt("new store", 2);
+    }
+    EXPECT_FALSE(fs::exists(File("prefs.db")));
+    EXPECT_FALSE(fs::exists(File("save.db.backup.new")));
+
+    SaveStore::Save("other", "anything");
+    Prefs::SetInt("other", 3);
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
+    Relaunch();
+    EXPECT_EQ(LoadRecord(), "newest");
+    EXPECT_EQ(Prefs::GetInt("new store"), 2);
+    EXPECT_EQ(SaveHealth::FailedWrites(), 0);
 }
 
 } // namespace
