@@ -108,6 +108,12 @@ void KeyValueStore::Reject(const std::string& reason) {
 
 void KeyValueStore::Open() {
     m_values.clear();
+    // Only a stop between setting a damaged file aside and copying its last good copy in leaves a
+    // copy with no file. Starting afresh then would back the empty store up over that copy.
+    if (IsMissing(m_file) && !IsMissing(m_backup)) {
+        Log::Warning("{} is missing", m_file.string());
+        RestoreBackup();
+    }
     if (IsMissing(m_file)) {
         Create();
         return;

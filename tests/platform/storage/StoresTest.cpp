@@ -89,6 +89,18 @@ TEST_F(StoresTest, DamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(ReadFile(File("save.db.damaged-" + std::to_string(i + 1))), damaged[i]);
 }
 
+TEST_F(StoresTest, AStoreGoneFromBesideItsLastGoodCopyComesBackFromIt) {
+    SaveStore::Save("record", "good");
+    Quit();
+    for (const char* part : {"", "-wal", "-shm"})
+        fs::remove(File(std::string("save.db") + part));
+    Launch();
+    EXPECT_EQ(LoadRecord(), "good");
+    SaveStore::Save("other", "anything");
+    Relaunch();
+    EXPECT_EQ(LoadRecord(), "good");
+}
+
 TEST_F(StoresTest, UnreadableRecordFallsBackToTheBackupAndThenToNothing) {
     SaveStore::Save("record", "good"); // The first write of a run is backed up.
     SaveStore::Save("record", "garbled");
