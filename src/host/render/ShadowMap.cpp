@@ -132,6 +132,7 @@ bool ShadowMap::RefreshTiles(Gpu& gpu, const Frame& frame) {
 }
 
 void ShadowMap::DrawTile(Gpu& gpu, const Frame& frame, glm::ivec2 tile) {
+    ++gpu.stats.shadowTiles;
     const float tileSize = frame.shadowSpan / kTiles;
     std::vector<Placed> casters;
     for (const ShadowCaster& caster : frame.casters)

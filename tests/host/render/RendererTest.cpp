@@ -61,6 +61,34 @@ TEST_F(RendererTest, KeptShadowsFollowWhatComesMovesAndGoes) {
     EXPECT_FALSE(IsShaded());
 }
 
+TEST_F(RendererTest, AViewThatBarelyChangesCostsLittleBesideItsDrawing) {
+    SpawnQuad(Above(Vec3(0)), 2, kWhite);
+    const auto paint = std::make_shared<Texture>(4, 4, kPackedWhite);
+    ground.SharedMaterial().SetTexture("_MainTex", paint);
+    // The tiles out of sight are got ready one a frame after the first.
+    for (int frame = 0; frame < 64; ++frame) {
+        Middle();
+        EXPECT_LE(renderer.Stats().shadowTiles, frame == 0 ? 64 : 1);
+    }
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 0) << "the same view again";
+    EXPECT_EQ(renderer.Stats().shadowTiles, 0) << "the same view again";
+
+    // Tiles come into the map's range as the view moves on, in good time to be got ready.
+    int tiles = 0;
+    for (int metres = 1; metres <= 64; ++metres) {
+        LookDownOn({metres, 0, 0});
+        Middle();
+        EXPECT_LE(renderer.Stats().shadowTiles, 1) << "after " << metres << " m";
+        tiles += renderer.Stats().shadowTiles;
+    }
+    EXPECT_GE(tiles, 8) << "a whole row of tiles";
+
+    const PackedColor grey[] = {{128, 128, 128, 255}, {128, 128, 128, 255}};
+    paint->Write(1, 2, 2, 1, grey);
+    Middle();
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 4 * sizeof(PackedColor)) << "one row rewritten";
+}
+
 TEST_F(RendererTest, EveryQualityLevelShowsDecalsAndEffects) {
     Material& paint = ground.SharedMaterial();
     paint.gloss = 0.5f;
