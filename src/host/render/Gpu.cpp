@@ -35,6 +35,24 @@ int64_t UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
     return rows * texture.Width() * int64_t{sizeof(PackedColor)};
 }
 
+/// Glyphs and icons are added to a page of pictures a few at a time, and a whole row of the page
+/// is far larger than what was written in it.
+int64_t UploadWrittenSince(const Texture& texture, uint32_t version) {
+    const auto written = texture.WrittenSince(version);
+    if (!written)
+        return UploadRowsWrittenSince(texture, version);
+    int64_t pixels = 0;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    for (const PixelRect& rect : *written) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        &texture.Pixels()[size_t(rect.y) * texture.Width() + rect.x]);
+        pixels += int64_t{rect.width} * rect.height;
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return pixels * int64_t{sizeof(PackedColor)};
+}
+
 } // namespace
 
 Gpu::Gpu() {
@@ -53,7 +71,7 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
     const bool isNew = copy.source.expired();
     if (isNew || copy.version != texture->Version()) {
         stats.uploadedBytes +=
-            isNew ? UploadWhole(*texture) : UploadRowsWrittenSince(*texture, copy.version);
+            isNew ? UploadWhole(*texture) : UploadWrittenSince(*texture, copy.version);
         if (texture->mipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
         texture->ReleasePixels();

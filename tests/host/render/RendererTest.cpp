@@ -63,8 +63,6 @@ TEST_F(RendererTest, KeptShadowsFollowWhatComesMovesAndGoes) {
 
 TEST_F(RendererTest, AViewThatBarelyChangesCostsLittleBesideItsDrawing) {
     SpawnQuad(Above(Vec3(0)), 2, kWhite);
-    const auto paint = std::make_shared<Texture>(4, 4, kPackedWhite);
-    ground.SharedMaterial().SetTexture("_MainTex", paint);
     // The tiles out of sight are got ready one a frame after the first.
     for (int frame = 0; frame < 64; ++frame) {
         Middle();
@@ -82,11 +80,31 @@ TEST_F(RendererTest, AViewThatBarelyChangesCostsLittleBesideItsDrawing) {
         tiles += renderer.Stats().shadowTiles;
     }
     EXPECT_GE(tiles, 8) << "a whole row of tiles";
+}
 
-    const PackedColor grey[] = {{128, 128, 128, 255}, {128, 128, 128, 255}};
-    paint->Write(1, 2, 2, 1, grey);
-    Middle();
-    EXPECT_EQ(renderer.Stats().uploadedBytes, 4 * sizeof(PackedColor)) << "one row rewritten";
+TEST_F(RendererTest, OnlyThePixelsWrittenInAPictureAreSentAgain) {
+    const PackedColor red(255, 0, 0, 255);
+    const PackedColor green(0, 255, 0, 255);
+    const PackedColor blue(0, 0, 255, 255);
+    // The whole screen shows pixel (3, 2) of a page of 4 x 4.
+    const auto page = std::make_shared<Texture>(4, 4, red);
+    const Vec2 uv(3.5f / 4, 2.5f / 4);
+    const Vertex2D screen[] = {
+        {{0, 0}, uv}, {{kWidth, 0}, uv}, {{kWidth, kHeight}, uv}, {{0, kHeight}, uv}};
+    overlay.AddQuad(page, {{0, 0}, {kWidth, kHeight}}, screen);
+    EXPECT_EQ(Middle(), red);
+
+    const PackedColor square[] = {green, green, green, green};
+    page->Write(2, 1, 2, 2, square);
+    EXPECT_EQ(Middle(), green);
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 4 * sizeof(PackedColor)) << "a square of four";
+
+    for (int x = 0; x < 100; ++x)
+        page->Write(x % 4, 3, 1, 1, {&green, 1});
+    page->Write(3, 2, 1, 1, {&blue, 1});
+    EXPECT_EQ(Middle(), blue);
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 2 * 4 * sizeof(PackedColor))
+        << "too many writes to tell apart: the two rows they touched";
 }
 
 TEST_F(RendererTest, EveryQualityLevelShowsDecalsAndEffects) {
