@@ -82,8 +82,9 @@ void ShadowMap::Update(Gpu& gpu, const Frame& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
 
-    // Copying between the layers waits until all that was drawn into them is done, so it comes
-    // before this frame draws anything there. Only a tile that is read already is copied at once.
+    // On a software renderer, copying between the layers waits until all that was drawn into them
+    // is done, so it comes before this frame draws there. Only a tile that is read already is
+    // copied at once; one got ready ahead is copied at the start of the next frame.
     RestorePatches();
     if (RefreshTiles(gpu, frame))
         RestorePatches();
