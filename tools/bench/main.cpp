@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     app.add_option("--only", options.only, "frames: the drives whose name has this in it");
     app.add_option("--pictures", options.pictures, "frames: keeps each drive's last frame here")
         ->type_name("DIR");
+    app.add_option("--each-frame", options.frameLines,
+                   "frames: writes a line of figures for every frame to FILE")
+        ->type_name("FILE");
 
     return host::RunProgram(app, argc, argv, [&] { measures.at(measure)(options); });
 }

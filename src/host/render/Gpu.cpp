@@ -10,15 +10,18 @@ constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr int kFirstShare = 2000;     ///< Triangles.
 constexpr float kFaceOrderRange = 15; ///< Metres that the eye may move before an order is stale.
 
-void UploadWhole(const Texture& texture) {
+/// Each returns the bytes it sent.
+int64_t UploadWhole(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.Pixels().data());
     // One mip level per pixel: blending two doubles the cost on a software renderer.
     SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                 texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return texture.Pixels().size_bytes();
 }
 
-void UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
+int64_t UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
+    int64_t rows = 0;
     for (int first = 0; first < texture.Height(); ++first) {
         int end = first;
         while (end < texture.Height() && texture.RowVersion(end) > version)
@@ -26,8 +29,28 @@ void UploadRowsWrittenSince(const Texture& texture, uint32_t version) {
         if (end > first)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
                             GL_UNSIGNED_BYTE, &texture.Pixels()[size_t(first) * texture.Width()]);
+        rows += end - first;
         first = end;
     }
+    return rows * texture.Width() * int64_t{sizeof(PackedColor)};
+}
+
+/// Glyphs and icons are added to a page of pictures a few at a time, and a whole row of the page
+/// is far larger than what was written in it.
+int64_t UploadWrittenSince(const Texture& texture, uint32_t version) {
+    const auto written = texture.WrittenSince(version);
+    if (!written)
+        return UploadRowsWrittenSince(texture, version);
+    int64_t pixels = 0;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    for (const PixelRect& rect : *written) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        &texture.Pixels()[size_t(rect.y) * texture.Width() + rect.x]);
+        pixels += int64_t{rect.width} * rect.height;
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return pixels * int64_t{sizeof(PackedColor)};
 }
 
 } // namespace
@@ -47,7 +70,8 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture, TextureUnit unit) {
     // Also true when a new texture has taken the address of one that is gone.
     const bool isNew = copy.source.expired();
     if (isNew || copy.version != texture->Version()) {
-        isNew ? UploadWhole(*texture) : UploadRowsWrittenSince(*texture, copy.version);
+        stats.uploadedBytes +=
+            isNew ? UploadWhole(*texture) : UploadWrittenSince(*texture, copy.version);
         if (texture->mipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
         texture->ReleasePixels();
@@ -70,6 +94,8 @@ Gpu::MeshCopy& Gpu::Upload(const std::shared_ptr<const Mesh>& mesh) {
     const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), usage);
     FillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), usage);
+    stats.uploadedBytes +=
+        std::span(mesh->Indices()).size_bytes() + std::span(mesh->Vertices()).size_bytes();
     return copy;
 }
 
@@ -78,8 +104,10 @@ bool Gpu::OrderFaces(const std::shared_ptr<const Mesh>& mesh, Vec3 eye) {
     if (copy.orderedFor && glm::distance(*copy.orderedFor, eye) < kFaceOrderRange)
         return false;
     copy.orderedFor = eye;
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, IndicesNearToFar(*mesh, eye),
-               GL_DYNAMIC_DRAW);
+    const std::vector<uint32_t> indices = IndicesNearToFar(*mesh, eye);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_DYNAMIC_DRAW);
+    ++stats.orderedMeshes;
+    stats.uploadedBytes += std::span(indices).size_bytes();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class DrawList2D;
@@ -11,6 +12,9 @@ namespace host {
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
+    int shadowTiles = 0;       ///< Tiles of the kept shadows drawn again.
+    int orderedMeshes = 0;     ///< Meshes whose faces were put in order for the eye.
+    int64_t uploadedBytes = 0; ///< Of meshes and pictures, sent to the GPU.
 };
 
 /// Draws the running engine's frames with OpenGL ES 3.0. It needs a current context, with a 24-bit

@@ -82,8 +82,12 @@ void ShadowMap::Update(Gpu& gpu, const Frame& frame) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
 
-    RefreshTiles(gpu, frame);
+    // On a software renderer, copying between the layers waits until all that was drawn into them
+    // is done, so it comes before this frame draws there. Only a tile that is read already is
+    // copied at once; one got ready ahead is copied at the start of the next frame.
     RestorePatches();
+    if (RefreshTiles(gpu, frame))
+        RestorePatches();
     DrawMoving(gpu, frame);
     gpu.HandOver();
 
@@ -94,7 +98,7 @@ void ShadowMap::Update(Gpu& gpu, const Frame& frame) {
     glActiveTexture(GL_TEXTURE0 + kMainUnit);
 }
 
-void ShadowMap::RefreshTiles(Gpu& gpu, const Frame& frame) {
+bool ShadowMap::RefreshTiles(Gpu& gpu, const Frame& frame) {
     const float tileSize = frame.shadowSpan / kTiles;
     const glm::ivec2 first = CellOf(frame.shadowCenter + tileSize / 2, tileSize) - kTiles / 2;
     const glm::ivec2 last = first + kTiles - 1;
@@ -110,20 +114,26 @@ void ShadowMap::RefreshTiles(Gpu& gpu, const Frame& frame) {
 
     // The tiles that are not read yet are got ready one a frame, which spreads the cost evenly.
     int spare = 1;
+    bool readSoon = false;
     ForEachCell(first, last, [&](glm::ivec2 tile) {
         const int slot = WrappedIndex(tile, kTiles);
         const Vec2 min = Vec2(tile) * tileSize;
         const uint64_t hash =
             Mix(Mix(Mix(wanted[slot], min), min + tileSize), frame.ShadowPoint(kUp));
-        if (hash != m_contents[slot] &&
-            (ReachesReadArea(frame, min, min + tileSize) || spare-- > 0)) {
+        if (hash == m_contents[slot])
+            return;
+        const bool read = ReachesReadArea(frame, min, min + tileSize);
+        if (read || spare-- > 0) {
             DrawTile(gpu, frame, tile);
             m_contents[slot] = hash;
+            readSoon |= read;
         }
     });
+    return readSoon;
 }
 
 void ShadowMap::DrawTile(Gpu& gpu, const Frame& frame, glm::ivec2 tile) {
+    ++gpu.stats.shadowTiles;
     const float tileSize = frame.shadowSpan / kTiles;
     std::vector<Placed> casters;
     for (const ShadowCaster& caster : frame.casters)

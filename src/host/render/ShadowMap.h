@@ -42,7 +42,8 @@ private:
         Instance instance;
     };
 
-    void RefreshTiles(Gpu& gpu, const Frame& frame);
+    /// True when a tile that is read this frame was drawn.
+    bool RefreshTiles(Gpu& gpu, const Frame& frame);
     void DrawTile(Gpu& gpu, const Frame& frame, glm::ivec2 tile);
     void RestorePatches();
     void DrawMoving(Gpu& gpu, const Frame& frame);

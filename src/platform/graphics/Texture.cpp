@@ -89,9 +89,20 @@ void Texture::Write(int x, int y, int width, int height, std::span<const PackedC
     Pixels();
     m_png.clear();
     ++m_version;
+    m_writes.resize(kKeptWrites);
+    m_writes[m_version % kKeptWrites] = {x, y, width, height};
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + size_t(row) * width, width,
                     m_pixels.data() + size_t(y + row) * m_width + x);
         m_rowVersions[y + row] = m_version;
     }
+}
+
+std::optional<std::vector<PixelRect>> Texture::WrittenSince(uint32_t version) const {
+    if (version < m_version && m_version - version > kKeptWrites)
+        return std::nullopt;
+    std::vector<PixelRect> written;
+    for (uint32_t next = version + 1; next <= m_version; ++next)
+        written.push_back(m_writes[next % kKeptWrites]);
+    return written;
 }

@@ -5,13 +5,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+/// A rectangle of pixels: its top left corner and its size.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// A picture in memory, top row first, with straight (not premultiplied) opacity. Texture
 /// coordinate (0, 0) is its top left corner. The renderer uploads it when it is first drawn, and
-/// again the rows that were written since.
+/// again what was written since.
 class Texture {
 public:
     Texture(int width, int height, PackedColor fill = {0, 0, 0, 0});
@@ -40,6 +49,9 @@ public:
     uint32_t Version() const { return m_version; }
     /// The version at which row `y` was last written.
     uint32_t RowVersion(int y) const { return m_rowVersions[y]; }
+    /// The rectangles written since `version`, oldest first. Nothing when that was more writes ago
+    /// than are kept; `RowVersion` still tells then.
+    std::optional<std::vector<PixelRect>> WrittenSince(uint32_t version) const;
 
     std::string name;
     bool repeat = false;  ///< Tiles instead of stretching its border. Set before the first draw.
@@ -51,5 +63,8 @@ private:
     mutable std::vector<PackedColor> m_pixels;
     std::vector<uint8_t> m_png; ///< Empty once the pixels differ from it.
     std::vector<uint32_t> m_rowVersions;
+    /// Enough for the glyphs and icons that a busy frame adds to a page of pictures.
+    static constexpr uint32_t kKeptWrites = 64;
+    std::vector<PixelRect> m_writes; ///< The latest, at their version modulo `kKeptWrites`.
     uint32_t m_version = 0;
 };

@@ -61,6 +61,52 @@ TEST_F(RendererTest, KeptShadowsFollowWhatComesMovesAndGoes) {
     EXPECT_FALSE(IsShaded());
 }
 
+TEST_F(RendererTest, AViewThatBarelyChangesCostsLittleBesideItsDrawing) {
+    SpawnQuad(Above(Vec3(0)), 2, kWhite);
+    // The tiles out of sight are got ready one a frame after the first.
+    for (int frame = 0; frame < 64; ++frame) {
+        Middle();
+        EXPECT_LE(renderer.Stats().shadowTiles, frame == 0 ? 64 : 1);
+    }
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 0) << "the same view again";
+    EXPECT_EQ(renderer.Stats().shadowTiles, 0) << "the same view again";
+
+    // Tiles come into the map's range as the view moves on, in good time to be got ready.
+    int tiles = 0;
+    for (int metres = 1; metres <= 64; ++metres) {
+        LookDownOn({metres, 0, 0});
+        Middle();
+        EXPECT_LE(renderer.Stats().shadowTiles, 1) << "after " << metres << " m";
+        tiles += renderer.Stats().shadowTiles;
+    }
+    EXPECT_GE(tiles, 8) << "a whole row of tiles";
+}
+
+TEST_F(RendererTest, OnlyThePixelsWrittenInAPictureAreSentAgain) {
+    const PackedColor red(255, 0, 0, 255);
+    const PackedColor green(0, 255, 0, 255);
+    const PackedColor blue(0, 0, 255, 255);
+    // The whole screen shows pixel (3, 2) of a page of 4 x 4.
+    const auto page = std::make_shared<Texture>(4, 4, red);
+    const Vec2 uv(3.5f / 4, 2.5f / 4);
+    const Vertex2D screen[] = {
+        {{0, 0}, uv}, {{kWidth, 0}, uv}, {{kWidth, kHeight}, uv}, {{0, kHeight}, uv}};
+    overlay.AddQuad(page, {{0, 0}, {kWidth, kHeight}}, screen);
+    EXPECT_EQ(Middle(), red);
+
+    const PackedColor square[] = {green, green, green, green};
+    page->Write(2, 1, 2, 2, square);
+    EXPECT_EQ(Middle(), green);
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 4 * sizeof(PackedColor)) << "a square of four";
+
+    for (int x = 0; x < 100; ++x)
+        page->Write(x % 4, 3, 1, 1, {&green, 1});
+    page->Write(3, 2, 1, 1, {&blue, 1});
+    EXPECT_EQ(Middle(), blue);
+    EXPECT_EQ(renderer.Stats().uploadedBytes, 2 * 4 * sizeof(PackedColor))
+        << "too many writes to tell apart: the two rows they touched";
+}
+
 TEST_F(RendererTest, EveryQualityLevelShowsDecalsAndEffects) {
     Material& paint = ground.SharedMaterial();
     paint.gloss = 0.5f;

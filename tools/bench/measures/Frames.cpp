@@ -1,4 +1,5 @@
 #include "bench/measures/Drives.h"
+#include "bench/measures/FrameLines.h"
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
 #include "host/Display.h"
@@ -21,22 +22,37 @@ struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
 };
 
-FrameLog Record(playtest::Game& game, const Drive& drive, double seconds) {
+FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
+    FrameCost cost;
+    const Stopwatch watch;
+    simulate();
+    cost.simulation = watch.Wall();
+    game.display().Draw();
+    cost.issue = watch.Wall() - cost.simulation;
+    game.display().renderer.Finish();
+    cost.wall = watch.Wall();
+    cost.finish = cost.wall - cost.simulation - cost.issue;
+    cost.mainCpu = watch.ThreadCpu();
+    cost.allCpu = watch.ProcessCpu();
+    cost.render = game.display().renderer.Stats();
+    return cost;
+}
+
+FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int quality,
+                FrameLines& lines) {
     FrameLog log;
     int frames = 0;
     game.aroundFrame = [&](const auto& simulate) {
-        const Stopwatch watch;
-        simulate();
-        const double simulated = watch.Wall();
-        DrawAndFinish(game);
+        const FrameCost cost = Measure(game, simulate);
         if (++frames <= kFramesToSettle)
             return;
-        log.wall.Add(watch.Wall());
-        log.mainCpu.Add(watch.ThreadCpu());
-        log.allCpu.Add(watch.ProcessCpu());
-        log.simulation.Add(simulated);
-        log.triangles.Add(game.display().renderer.Stats().triangles);
-        log.drawCalls.Add(game.display().renderer.Stats().drawCalls);
+        lines.Add(drive.name, quality, frames - kFramesToSettle, cost);
+        log.wall.Add(cost.wall);
+        log.mainCpu.Add(cost.mainCpu);
+        log.allCpu.Add(cost.allCpu);
+        log.simulation.Add(cost.simulation);
+        log.triangles.Add(cost.render.triangles);
+        log.drawCalls.Add(cost.render.drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
     };
     game.RunFrames(kFramesToSettle);
@@ -58,12 +74,12 @@ void Print(const char* name, const FrameLog& log) {
                          log.triangles.Median(), log.drawCalls.Median(), log.speed.Mean()));
 }
 
-void MeasureDrive(const Options& options, const Drive& drive, int quality) {
+void MeasureDrive(const Options& options, const Drive& drive, int quality, FrameLines& lines) {
     playtest::Game game(options.game);
     Play(game, fmt::format("pref Quality {}", quality));
     EnterCity(game);
     Play(game, drive.start);
-    Print(drive.name, Record(game, drive, options.seconds));
+    Print(drive.name, Record(game, drive, options.seconds, quality, lines));
     if (options.pictures.empty())
         return;
     const auto file = options.pictures / fmt::format("{} {}.png", drive.name, quality);
@@ -73,12 +89,13 @@ void MeasureDrive(const Options& options, const Drive& drive, int quality) {
 } // namespace
 
 void MeasureFrames(const Options& options) {
+    FrameLines lines(options.frameLines);
     for (const int quality : options.qualities) {
         PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
                  "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h");
         for (const Drive& drive : AllDrives())
             if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
-                MeasureDrive(options, drive, quality);
+                MeasureDrive(options, drive, quality, lines);
     }
 }
 

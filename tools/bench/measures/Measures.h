@@ -13,6 +13,7 @@ struct Options {
     double seconds = 8; ///< Of each drive.
     std::string only;
     std::filesystem::path pictures;
+    std::filesystem::path frameLines; ///< Where each frame's figures go, if anywhere.
 };
 
 /// Whole frames: simulated, drawn and waited for, one after the other.
