@@ -15,8 +15,8 @@ fail() {
     exit 1
 }
 
-# refuses TEXT COMMAND...: it exits by itself with an error, its last line holds TEXT, and nothing
-# that broke in the wake of the fault came before it.
+# refuses TEXT COMMAND...: it exits by itself with an error, and its last line holds TEXT and is the
+# only one about an error: nothing that broke in the wake of the fault buries it.
 refuses() {
     local text=$1
     shift
@@ -24,7 +24,7 @@ refuses() {
     local code=$?
     ((code == 1 || code == 2)) || fail "exit code $code from: $*"
     tail -n 1 "$work/log" | grep -qF -- "$text" || fail "no '$text' from: $*"
-    ! grep -q "Caught in" "$work/log" || fail "a caught exception before '$text' from: $*"
+    ! grep -q " E " "$work/log" || fail "an error before '$text' from: $*"
 }
 
 # replace FILE TEXT: puts TEXT in place of a linked asset; `restore FILE` links it back.
