@@ -8,6 +8,7 @@
 #include "ads/networks/MaxHelper.h"
 #include "analytics/DebugMode.h"
 #include "data/profile/DataManager.h"
+#include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Template.h"
@@ -97,9 +98,11 @@ AdsSettings& AdsManager::SettingsAds() {
     AdsSettings*& settings = m_state->settingsAds;
     if (!settings)
         settings = AdsSettings::Instance();
+    // A missing file is a broken install, which stops the game as any other missing asset does.
     if (!settings)
-        throw std::runtime_error(
-            "[AdsManager]AdsSettings NULL --> Please creat from Base SDK/Ads Settings");
+        throw ContentError(AdsSettings::AssetFile().string() +
+                           ": is missing ([AdsManager]AdsSettings NULL --> Please creat from Base "
+                           "SDK/Ads Settings)");
     return *settings;
 }
 

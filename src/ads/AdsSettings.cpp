@@ -33,19 +33,37 @@ AdUnitIdBase ReadMaxUnits(const Content& json) {
             json["appOpenUnitId"].Or(""), json["mrecUnitId"].Or("")};
 }
 
+std::string AssetPath() {
+    return fmt::format("{}/{}", AdsSettings::resDir, AdsSettings::fileName);
+}
+
+/// What a settings file must say for itself, since no default can stand in for it: which networks
+/// serve which ads, and the AdMob ids of each platform, which the opening ads use whatever the
+/// networks.
+void RequireChoices(const Content& content) {
+    content.Members(); // Throws unless it is an object: a list would read as all defaults.
+    for (const char* key : {"adsNetWork", "useBanner", "useMRec", "ADMOB_Android", "ADMOB_iOS"})
+        if (!content.Has(key))
+            content[key].Fail("is missing");
+}
+
 } // namespace
+
+std::filesystem::path AdsSettings::AssetFile() {
+    return Resources::PathOf(AssetPath() + fileExtension);
+}
 
 AdsSettings* AdsSettings::Instance() {
     if (!*instance) {
-        const std::string path = fmt::format("{}/{}", resDir, fileName);
-        if (!std::filesystem::exists(Resources::PathOf(path + fileExtension)))
+        if (!std::filesystem::exists(AssetFile()))
             return nullptr;
-        instance = Read(Resources::Table(path));
+        instance = Read(Resources::Table(AssetPath()));
     }
     return &instance->value();
 }
 
 AdsSettings AdsSettings::Read(const Content& content) {
+    RequireChoices(content);
     AdsSettings settings;
     const auto read = [&]<class T>(const char* key, T& field) {
         if (!content.Has(key))

@@ -2,6 +2,7 @@
 
 #include "ads/AdTypes.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,10 @@ public:
 
     /// The shipped settings, or null when there are none. Changes last for the run.
     static AdsSettings* Instance();
-    /// Throws ContentError.
+    /// Where the shipped settings are.
+    static std::filesystem::path AssetFile();
+    /// Members left out keep the defaults above, except the networks and the AdMob ids, which must
+    /// be named. Throws ContentError.
     static AdsSettings Read(const Content& content);
 
     /// The ids of the platform that the game is running on.

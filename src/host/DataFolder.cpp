@@ -10,6 +10,25 @@
 namespace fs = std::filesystem;
 
 namespace host {
+namespace {
+
+/// Throws when the stores could not be opened in `folder`, before anything is made there.
+void CheckLength(const fs::path& folder) {
+    std::error_code error;
+    fs::path full = fs::weakly_canonical(folder, error);
+    if (error)
+        full = folder;
+    // SQLite refuses a database whose full name, with its links followed, passes 512 bytes. The
+    // longest name that the game opens in the folder, "/prefs.db.backup.new", takes 20 of them,
+    // and the rest of the margin is kept for names to come.
+    constexpr size_t kMaxPathBytes = DataFolder::kMaxPathBytes;
+    if (full.native().size() > kMaxPathBytes)
+        throw std::runtime_error(fmt::format("the path of the data folder is too long: {} bytes, "
+                                             "where at most {} can be used: {}",
+                                             full.native().size(), kMaxPathBytes, full.string()));
+}
+
+} // namespace
 
 fs::path DataFolder::DefaultPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -22,6 +41,7 @@ fs::path DataFolder::DefaultPath() {
 }
 
 DataFolder::DataFolder(const fs::path& path) {
+    CheckLength(path);
     std::error_code error;
     fs::create_directories(path, error);
     if (!error && access(path.c_str(), W_OK) == 0)

@@ -214,4 +214,33 @@ TEST_F(AdViews, TheNetworkChoiceRewritesTheListAndKeysStayOutOfTheLog) {
     EXPECT_EQ(log.Count("secret") + log.Count(settings.AppsFlyerDevKey), 0);
 }
 
+TEST(AdsSettingsFile, AFileThatLeavesOutTheNetworksOrTheirIdsIsRefusedByName) {
+    const std::string ids = R"("ADMOB_Android": {"appId": "a"}, "ADMOB_iOS": {"appId": "i"})";
+    const std::string choices =
+        R"("adsNetWork": ["ADMOB"], "useBanner": "ADMOB", "useMRec": "ADMOB")";
+    const struct {
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"[]", "must be an object"},
+        {"{}", "adsNetWork: is missing"},
+        {"{" + ids + "}", "adsNetWork: is missing"},
+        {R"({"adsNetWork": [], "useBanner": "NONE", "useMRec": "ADMOB", "ADMOB_iOS": {}})",
+         "ADMOB_Android: is missing"},
+        {"{" + choices + ", " + ids + "}", nullptr},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            const AdsSettings settings =
+                AdsSettings::Read(Content::Parse(text, "AdsSettingsAsset.json"));
+            EXPECT_FALSE(problem);
+            EXPECT_EQ(settings.ADMOB_iOS.appId, "i");
+        } catch (const ContentError& error) {
+            ASSERT_TRUE(problem) << error.what();
+            EXPECT_EQ(error.what(), std::string("AdsSettingsAsset.json: ") + problem);
+        }
+    }
+}
+
 } // namespace

@@ -15,7 +15,8 @@ fail() {
     exit 1
 }
 
-# refuses TEXT COMMAND...: it exits by itself with an error, and its last line holds TEXT.
+# refuses TEXT COMMAND...: it exits by itself with an error, and its last line holds TEXT and is the
+# only one about an error: nothing that broke in the wake of the fault buries it.
 refuses() {
     local text=$1
     shift
@@ -23,6 +24,17 @@ refuses() {
     local code=$?
     ((code == 1 || code == 2)) || fail "exit code $code from: $*"
     tail -n 1 "$work/log" | grep -qF -- "$text" || fail "no '$text' from: $*"
+    ! grep -q " E " "$work/log" || fail "an error before '$text' from: $*"
+}
+
+# replace FILE TEXT: puts TEXT in place of a linked asset; `restore FILE` links it back.
+replace() {
+    rm -f "$1"
+    printf '%s' "$2" >"$1"
+}
+restore() {
+    rm -f "$1"
+    ln -s "$(realpath "$bin/assets/${1#"$work/bare/assets/"}")" "$1"
 }
 
 okandra=("$bin/okandra" --size 320x180 --data-dir "$work/data")
@@ -31,23 +43,45 @@ okandra=("$bin/okandra" --size 320x180 --data-dir "$work/data")
 refuses "--turbo" "$bin/okandra" --turbo
 refuses "is not a size" "$bin/okandra" --size 0x720
 refuses "cannot write to the data folder" "$bin/okandra" --data-dir /dev/null/data
+refuses "the path of the data folder is too long" "$bin/okandra" --data-dir \
+    "$work/$(printf 'a%.0s' {1..200})/$(printf 'b%.0s' {1..200})/$(printf 'c%.0s' {1..100})"
 refuses "OpenGL ES 3.0" env SDL_VIDEODRIVER=dummy "${okandra[@]}"
 
 mkdir "$work/bare"
 cp "$bin/okandra" "$work/bare"
 refuses "assets folder is missing" "$work/bare/okandra" "${okandra[@]:1}"
 cp -rs "$(realpath "$bin/assets")" "$work/bare/assets"
-rm "$work/bare/assets/data/cars.json"
-echo '{"cars": [' >"$work/bare/assets/data/cars.json"
+replace "$work/bare/assets/data/cars.json" '{"cars": ['
 refuses "cars.json" "$work/bare/okandra" "${okandra[@]:1}"
-rm "$work/bare/assets/data/cars.json"
-ln -s "$(realpath "$bin/assets/data/cars.json")" "$work/bare/assets/data/cars.json"
+restore "$work/bare/assets/data/cars.json"
+
+# Without its settings, or with settings that name no networks, the game cannot place an ad.
+ads=$work/bare/assets/data/AdsSettingsAsset.json
+rm "$ads"
+refuses "AdsSettingsAsset.json: is missing" "$work/bare/okandra" "${okandra[@]:1}"
+for hollow in '{}' '[]'; do
+    replace "$ads" "$hollow"
+    refuses "AdsSettingsAsset.json" "$work/bare/okandra" "${okandra[@]:1}"
+done
+restore "$ads"
+
+# A fault in the part that every shader shares is put down to that part.
+frame=$work/bare/assets/shaders/frame.glsl
+replace "$frame" "$(cat "$bin/assets/shaders/frame.glsl")"$'\nfloat broken = ;\n'
+refuses "shaders/frame.glsl: line" "$work/bare/okandra" "${okandra[@]:1}"
+restore "$frame"
 
 # A model that breaks while its scene is built, once start-up has gone by.
 "$bin/playtest" --data-dir "$work/settled" - <<<enter-city >"$work/log" 2>&1 || fail "enter-city"
-rm "$work/bare/assets/city/city.glb"
-echo garbage >"$work/bare/assets/city/city.glb"
+replace "$work/bare/assets/city/city.glb" garbage
 refuses "city.glb" "$work/bare/okandra" "${okandra[@]:1:2}" --data-dir "$work/settled"
+restore "$work/bare/assets/city/city.glb"
+# Half a car is built before the tuning file fails, and none of it may run.
+tuning=$work/bare/assets/tuning/player_car.json
+half=$(($(stat -c %s "$bin/assets/tuning/player_car.json") / 2))
+replace "$tuning" "$(head -c $half "$bin/assets/tuning/player_car.json")"
+refuses "player_car.json" "$work/bare/okandra" "${okandra[@]:1:2}" --data-dir "$work/settled"
+restore "$tuning"
 
 refuses "cannot read" "$bin/playtest" "$work/missing.play"
 refuses "-:2: jump" "$bin/playtest" - <<<$'wait 0.1\njump'

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Resources.h"
 
+#include <regex>
 #include <utility>
 
 namespace host {
@@ -20,6 +21,9 @@ constexpr const char* kMacros[] = {
     "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",     "WATER",
     "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
 
+/// Put in front of every stage, for the uniform block and the helpers that all of them share.
+constexpr const char* kSharedFile = "frame.glsl";
+
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     char text[512] = {};
     readLog(object, sizeof text, nullptr, text);
@@ -27,13 +31,25 @@ std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog) readLog) {
     return log.substr(0, log.find('\n'));
 }
 
+/// "shaders/FILE: line N: PROBLEM" from a line of the compiler's log such as "2:14(3): error: ...",
+/// whose first number is the source string that `AttachStage` gave the file.
+std::string Attributed(const std::string& logLine, const std::string& stageFile) {
+    static const std::regex kPlace(R"(^(?:ERROR: )?(\d+):(\d+)(?:\(\d+\))?: (.*)$)");
+    std::smatch place;
+    if (!std::regex_match(logLine, place, kPlace))
+        return "shaders/" + stageFile + ": " + logLine;
+    const std::string file = place[1] == "1" ? kSharedFile : stageFile;
+    return "shaders/" + file + ": line " + place[2].str() + ": " + place[3].str();
+}
+
 void AttachStage(GLuint program, GLenum stage, const std::string& file, unsigned features) {
     std::string source = "#version 300 es\n";
     for (size_t bit = 0; bit < std::size(kMacros); ++bit)
         if (features >> bit & 1)
             source += std::string("#define ") + kMacros[bit] + "\n";
-    source += ReadFile(Resources::PathOf("shaders/frame.glsl")) + "#line 1\n";
-    source += ReadFile(Resources::PathOf("shaders/" + file));
+    // Source string 1 is the shared file and 2 the stage's own, so the log can tell them apart.
+    source += "#line 1 1\n" + ReadFile(Resources::PathOf(std::string("shaders/") + kSharedFile));
+    source += "\n#line 1 2\n" + ReadFile(Resources::PathOf("shaders/" + file));
 
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -44,7 +60,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, unsigned
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled)
-        throw ContentError("shaders/" + file + ": " + FirstLogLine(shader, glGetShaderInfoLog));
+        throw ContentError(Attributed(FirstLogLine(shader, glGetShaderInfoLog), file));
 }
 
 GLuint Link(Shader shader, unsigned features) {

@@ -18,7 +18,8 @@ public:
     explicit EventLog(std::filesystem::path file, uintmax_t maxBytes = kMaxBytes)
         : m_file(std::move(file)), m_maxBytes(maxBytes) {}
 
-    /// A line that cannot be written is lost; only the first loss is logged.
+    /// A line that cannot be written is lost, and so is every line while the file is anything but a
+    /// regular file; only the first loss is logged.
     void Append(const std::string& type, const std::string& name, const ServiceValues& values = {});
 
 private:

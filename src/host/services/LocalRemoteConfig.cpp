@@ -2,6 +2,7 @@
 
 #include "host/services/ServiceClock.h"
 #include "host/services/ServiceConditions.h"
+#include "host/services/SideFile.h"
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Time.h"
@@ -39,8 +40,8 @@ void LocalRemoteConfig::Fetch(int, TaskCallback done) {
 MaybeError LocalRemoteConfig::ReadFile() {
     try {
         std::map<std::string, ConfigValue> fetched;
-        if (std::filesystem::exists(m_file)) {
-            for (const auto& [key, value] : Content::Read(m_file).Members()) {
+        if (const std::optional<std::string> text = ReadSideFile(m_file)) {
+            for (const auto& [key, value] : Content::Parse(*text, m_file.string()).Members()) {
                 if (!value.Exists() || value.Json().is_null() || value.Json().is_structured())
                     value.Fail("must be a text, a number, true or false");
                 fetched[key] = {value.Json().is_string() ? value.String() : value.Json().dump()};

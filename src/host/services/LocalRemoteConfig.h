@@ -7,7 +7,7 @@
 namespace host {
 
 /// Fetches from a JSON object of texts, numbers and flags. A missing file holds no values; a
-/// malformed one fails the fetch as a whole.
+/// malformed one, or one that `ReadSideFile` refuses, fails the fetch as a whole.
 class LocalRemoteConfig : public RemoteConfigClient {
 public:
     explicit LocalRemoteConfig(std::filesystem::path file) : m_file(std::move(file)) {}

@@ -1,6 +1,7 @@
 #include "host/services/ServiceConditions.h"
 
 #include "host/services/ServiceClock.h"
+#include "host/services/SideFile.h"
 #include "platform/core/Log.h"
 #include "platform/storage/RecordJson.h"
 
@@ -56,8 +57,8 @@ void ServiceCondition::Answer(std::function<void(const MaybeError&)> answer) con
 
 ServiceConditions ServiceConditions::Read(const std::filesystem::path& file) {
     try {
-        if (std::filesystem::exists(file))
-            return Parse(Content::Read(file));
+        if (const std::optional<std::string> text = ReadSideFile(file))
+            return Parse(Content::Parse(*text, file.string()));
     } catch (const std::exception& error) {
         Log::Error("{}; the local services behave normally", error.what());
     }

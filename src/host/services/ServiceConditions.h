@@ -47,7 +47,8 @@ struct ServiceConditions {
     ServiceCondition crashReports;
     ServiceCondition attribution;
 
-    /// A missing file gives the defaults; so does a malformed one, after an error in the log.
+    /// A missing file gives the defaults; so does a malformed one, or one that `ReadSideFile`
+    /// refuses, after an error in the log.
     static ServiceConditions Read(const std::filesystem::path& file);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -161,10 +162,10 @@ void Destroy(Component& component) {
     Service<World>().Doom(component);
 }
 
-BuildScope::BuildScope() {
+BuildScope::BuildScope() : m_exceptions(std::uncaught_exceptions()) {
     ++Service<World>().m_buildDepth;
 }
 
 BuildScope::~BuildScope() {
-    Service<World>().EndBuild();
+    Service<World>().EndBuild(std::uncaught_exceptions() > m_exceptions);
 }

@@ -138,10 +138,15 @@ void Destroy(GameObject& object);
 void Destroy(Component& component);
 
 /// Holds back the `Awake` of the components added during its life, so that their fields can be
-/// set first. Scene and template builders already run inside one.
+/// set first. Scene and template builders already run inside one. When the outermost scope ends
+/// in an exception, what it held is destroyed without a step: a half-built object would only
+/// break in its steps and bury the reason for the failure.
 class BuildScope {
 public:
     BuildScope();
     BuildScope(const BuildScope&) = delete;
     ~BuildScope();
+
+private:
+    int m_exceptions; ///< Those already in flight when the scope began.
 };

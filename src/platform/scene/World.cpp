@@ -45,7 +45,7 @@ void World::Adopt(Component& component) {
         Settle({&component});
 }
 
-void World::EndBuild() {
+void World::EndBuild(bool failed) {
     if (--m_buildDepth > 0)
         return;
     std::vector<Component*> released;
@@ -53,7 +53,12 @@ void World::EndBuild() {
         component->m_held = false;
         released.push_back(component.Get());
     }
-    Settle(released);
+    if (failed) {
+        for (Component* component : released)
+            Doom(*component);
+    } else {
+        Settle(released);
+    }
 }
 
 bool World::ShouldLive(const Component& component) {

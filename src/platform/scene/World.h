@@ -32,7 +32,8 @@ private:
     friend class GameObject;
 
     void Adopt(Component& component);
-    void EndBuild();
+    /// `failed`: the build is being left by an exception.
+    void EndBuild(bool failed);
     void Wake(Component& component);
     void RunStep(const std::vector<Component*>& components, const char* stepName,
                  void (Component::*step)());

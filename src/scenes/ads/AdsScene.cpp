@@ -82,6 +82,8 @@ void RegisterAds() {
 }
 
 void CreateAdsManager() {
+    // Read with the design data, so that a broken file stops the game before any of it runs.
+    AdsManager::SettingsAds();
     if (!AdsManager::instance)
         Template::Named(AdsManager::kTemplateName).Instantiate();
 }

@@ -1,7 +1,9 @@
+#include "platform/core/Content.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/PerRun.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/World.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -52,6 +54,23 @@ TEST_F(Lifecycle, ATemplateWakesWholeAndPlaced) {
     made.SetActive(true);
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.start b.start a.disable b.disable a.enable b.enable ");
+}
+
+TEST_F(Lifecycle, ATemplateThatFailsHalfWayRunsNoStepOfWhatItBuilt) {
+    GameObject& before = Traced("before");
+    TakeTrace();
+    const Template inner([]() -> GameObject& { return Traced("inner"); });
+    const Template broken([&]() -> GameObject& {
+        inner.Instantiate(&Traced("outer"));
+        before.AddComponent<Tracer>().label = "added";
+        throw ContentError("car.json: is cut short");
+    });
+
+    EXPECT_THROW(broken.Instantiate(), ContentError);
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "before.start ");
+    for (const char* name : {"outer", "inner"})
+        EXPECT_FALSE(engine->Get<World>().FindActive(name)->GetComponent<Tracer>()) << name;
 }
 
 TEST_F(Lifecycle, TheOldObjectIsDisabledBeforeItsSuccessorRunsAndIsThenAbsent) {
