@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +54,27 @@ TEST_F(FileDataTest, AnUnreadableFileIsReportedOnceAndKeptWhenReplaced) {
         EXPECT_EQ(Load(), "Ana");
         EXPECT_EQ(log.Count("[FileData]"), ++number);
         EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), bytes);
+    }
+}
+
+TEST_F(FileDataTest, WhatIsNoFileInItsPlaceIsReportedAndMovedAsideBySaving) {
+    const std::vector<std::pair<std::string, std::function<void()>>> odd{
+        {"folder", [&] { std::filesystem::create_directory(file); }},
+        {"FIFO", [&] { mkfifo(file.c_str(), 0600); }},
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    for (size_t i = 0; i < odd.size(); ++i) {
+        SCOPED_TRACE(odd[i].first);
+        std::filesystem::remove(file);
+        odd[i].second();
+        EXPECT_EQ(Load(), "no data");
+
+        int failures = 0;
+        Save("Ana", [&](const std::exception&) { ++failures; });
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(Load(), "Ana");
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(fmt::format("{}.damaged-{}", file.string(), i + 1))));
     }
 }
 

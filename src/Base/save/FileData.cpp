@@ -29,6 +29,16 @@ bool ReadGraph(const fs::path& file, const RecordView& record) {
     return Nrbf::Read(bytes, record);
 }
 
+/// A folder, a FIFO or a device in the file's place can be neither read nor replaced by a copy,
+/// so it is moved aside for the next save to start afresh.
+void SetAsideIfNoFile(const fs::path& file) {
+    if (fs::is_regular_file(file))
+        return;
+    const fs::path aside = FreeDamagedName(file);
+    fs::rename(file, aside);
+    Log::Warning("[FileData] {}: is not a file; it is kept as {}", file.string(), aside.string());
+}
+
 void KeepIfUnreadable(const fs::path& file, const RecordView& scratch) {
     try {
         ReadGraph(file, scratch);
@@ -52,6 +62,8 @@ void FileData::Write(const std::string& fileName, const RecordView& data, const 
                      const ErrorCallback& error, bool debugLog) {
     const fs::path file = PathOf(fileName);
     try {
+        if (fs::exists(file))
+            SetAsideIfNoFile(file);
         const bool existed = fs::exists(file);
         if (existed)
             KeepIfUnreadable(file, scratch);
@@ -76,6 +88,8 @@ bool FileData::Read(const std::string& fileName, const RecordView& data, bool de
                 Log::Warning("[LoadData] Error {} NOT found", fileName);
             return false;
         }
+        if (!fs::is_regular_file(file))
+            throw std::runtime_error("is not a file");
         const bool hasRoot = ReadGraph(file, data);
         if (debugLog)
             Log::Info("[LoadData] Done: {}", fileName);
