@@ -1,8 +1,11 @@
 #include "bench/measures/Drives.h"
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
+#include "bench/measures/Sightline.h"
 #include "host/Display.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Quality.h"
+#include "platform/scene/GameObject.h"
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Finger.h"
 #include "playtest/runner/Objects.h"
@@ -19,10 +22,24 @@ constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
 
 struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
+    int hidden = 0; ///< Frames in which scenery stood between the camera and the car's roof.
+
+    double HiddenPercent() const { return wall.Count() ? 100.0 * hidden / wall.Count() : 0; }
 };
+
+/// Whether the picture just drawn lost sight of the car.
+bool IsCarHidden(const Sightline& scenery) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return false;
+    const VehicleController& car = playtest::PlayerCar();
+    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
+    return scenery.IsBlocked(camera->transform().Position(), roof);
+}
 
 FrameLog Record(playtest::Game& game, const Drive& drive, double seconds) {
     FrameLog log;
+    const Sightline scenery(playtest::ObjectNamed("Scenery"));
     int frames = 0;
     game.aroundFrame = [&](const auto& simulate) {
         const Stopwatch watch;
@@ -38,6 +55,7 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds) {
         log.triangles.Add(game.display().renderer.Stats().triangles);
         log.drawCalls.Add(game.display().renderer.Stats().drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
+        log.hidden += IsCarHidden(scenery);
     };
     game.RunFrames(kFramesToSettle);
     drive.run(game, seconds);
@@ -51,11 +69,12 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds) {
 void Print(const char* name, const FrameLog& log) {
     const double median = log.wall.Median();
     const double slow = log.wall.Percentile(99);
-    PrintRow(fmt::format("  {}", name),
-             fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}",
-                         median, slow, slow / median, log.wall.Percentile(100),
-                         log.simulation.Median(), log.mainCpu.Median(), log.allCpu.Median(),
-                         log.triangles.Median(), log.drawCalls.Median(), log.speed.Mean()));
+    PrintRow(
+        fmt::format("  {}", name),
+        fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}",
+                    median, slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
+                    log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
+                    log.drawCalls.Median(), log.speed.Mean(), log.HiddenPercent()));
 }
 
 void MeasureDrive(const Options& options, const Drive& drive, int quality) {
@@ -75,7 +94,8 @@ void MeasureDrive(const Options& options, const Drive& drive, int quality) {
 void MeasureFrames(const Options& options) {
     for (const int quality : options.qualities) {
         PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
-                 "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h");
+                 "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h  "
+                 "hidden %");
         for (const Drive& drive : AllDrives())
             if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
                 MeasureDrive(options, drive, quality);
