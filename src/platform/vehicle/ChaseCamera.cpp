@@ -57,6 +57,20 @@ float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     return std::max(clear - kWallMargin, 0.1f);
 }
 
+/// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
+/// none, since a rise that looks over one edge can bring another between the camera and the car.
+float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
+    const Transform& body = vehicle.transform();
+    const Vec3 roof = body.Position() + body.Up() * vehicle.size.y;
+    for (const float share : {1.0f, 0.5f}) {
+        const Vec3 raised = eye + kUp * (lift * share);
+        const float length = glm::distance(roof, raised);
+        if (!Physics::RaycastView(roof, NormalizeOr(raised - roof, kUp), length))
+            return lift * share;
+    }
+    return 0;
+}
+
 } // namespace
 
 struct ChaseCamera::Rig {
@@ -159,7 +173,8 @@ void ChaseCamera::LateUpdate() {
     const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
     const float rise = std::max(back.y * distance * squeeze, 0.0f);
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
-    const float headroom = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
+    const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
+    const float headroom = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
     rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
     transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));
