@@ -23,6 +23,7 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;
+constexpr float kRiseRate = 4; ///< Per second, back up to its height once past an overhang.
 constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
 constexpr float kSqueezedTilt = 22;
 
@@ -110,7 +111,8 @@ struct ChaseCamera::Rig {
     float fieldOfView = 0;
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
-    float reach = 1; ///< The share of the wanted distance that walls leave.
+    float reach = 1;  ///< The share of the wanted distance that walls leave.
+    float height = 0; ///< Metres above the focus.
 };
 
 ChaseCamera::ChaseCamera() : m_rig(std::make_unique<Rig>()) {}
@@ -174,7 +176,11 @@ void ChaseCamera::LateUpdate() {
     const float rise = std::max(back.y * distance * squeeze, 0.0f);
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
     const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
-    const float headroom = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
+    const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
+    // Dropping under an overhang has to be immediate; rising again afterwards need not be.
+    const float height = pushedIn.y + lift - rig.focus.y;
+    rig.height = std::min(height, glm::mix(rig.height, height, blend(kRiseRate)));
+    const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
     rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
     transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));

@@ -85,12 +85,17 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
         AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
         AddBlock(overhang.center, overhang.size).layer = PhysicsLayer::kCanopy;
         const Transform& camera = Spawn<ChaseCamera>().transform();
+        RunFrames(); // Places the camera.
         int hidden = 0;
         float closest = 0; ///< The car's edge, in metres beyond the sheet's.
+        float height = camera.Position().y;
+        float steepestRise = 0; ///< Metres in one frame.
         HoldUntil(
             {.throttle = 0.5f, .steer = overhang.steer},
             [&] {
                 hidden += !CanSee(camera, *car);
+                steepestRise = std::max(steepestRise, camera.Position().y - height);
+                height = camera.Position().y;
                 closest = std::max(closest, Position().x + car->size.x / 2 - overhang.center.x +
                                                 overhang.size.x / 2);
                 return false;
@@ -98,6 +103,8 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
             4);
         EXPECT_EQ(hidden, 0);
         EXPECT_GT(closest, 0.2f) << "the car never came under it";
+        // Once past the sheet, the camera climbs back rather than jumping up.
+        EXPECT_LT(steepestRise, 0.1f);
     }
 }
 
