@@ -23,7 +23,6 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;
-constexpr float kRiseRate = 4; ///< Per second, back up to its height once past an overhang.
 constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
 constexpr float kSqueezedTilt = 22;
 
@@ -179,7 +178,7 @@ void ChaseCamera::LateUpdate() {
     const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
     // Dropping under an overhang has to be immediate; rising again afterwards need not be.
     const float height = pushedIn.y + lift - rig.focus.y;
-    rig.height = std::min(height, glm::mix(rig.height, height, blend(kRiseRate)));
+    rig.height = std::min(height, glm::mix(rig.height, height, blend(tuning.climbRate)));
     const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
     rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
