@@ -57,6 +57,20 @@ float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     return std::max(clear - kWallMargin, 0.1f);
 }
 
+/// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
+/// none, since a rise that looks over one edge can bring another between the camera and the car.
+float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
+    const Transform& body = vehicle.transform();
+    const Vec3 roof = body.Position() + body.Up() * vehicle.size.y;
+    for (const float share : {1.0f, 0.5f}) {
+        const Vec3 raised = eye + kUp * (lift * share);
+        const float length = glm::distance(roof, raised);
+        if (!Physics::RaycastView(roof, NormalizeOr(raised - roof, kUp), length))
+            return lift * share;
+    }
+    return 0;
+}
+
 } // namespace
 
 struct ChaseCamera::Rig {
@@ -96,7 +110,8 @@ struct ChaseCamera::Rig {
     float fieldOfView = 0;
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
-    float reach = 1; ///< The share of the wanted distance that walls leave.
+    float reach = 1;  ///< The share of the wanted distance that walls leave.
+    float height = 0; ///< Metres above the focus.
 };
 
 ChaseCamera::ChaseCamera() : m_rig(std::make_unique<Rig>()) {}
@@ -159,7 +174,12 @@ void ChaseCamera::LateUpdate() {
     const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
     const float rise = std::max(back.y * distance * squeeze, 0.0f);
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
-    const float headroom = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
+    const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
+    const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
+    // Dropping under an overhang has to be immediate; rising again afterwards need not be.
+    const float height = pushedIn.y + lift - rig.focus.y;
+    rig.height = std::min(height, glm::mix(rig.height, height, blend(tuning.climbRate)));
+    const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
     rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
     transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));

@@ -7,8 +7,9 @@
 
 class Camera;
 
-/// Follows the active player vehicle from behind, and stays out of walls and leaves. It moves the
-/// virtual camera of its object, and adds one of low priority when there is none.
+/// Follows the active player vehicle from behind, stays out of walls and leaves, and never rises
+/// past an edge that would hide the car. It moves the virtual camera of its object, and adds one of
+/// low priority when there is none.
 class ChaseCamera : public Component {
 public:
     ChaseCamera();

@@ -48,7 +48,8 @@ VehicleTuning::Camera ReadCamera(const Content& camera) {
             .widestAtSpeed = camera["widestAtSpeed"].Float(),
             .turnRate = camera["turnRate"].Float(),
             .dragDegreesPerUnit = camera["dragDegreesPerUnit"].Float(),
-            .returnAfterSeconds = camera["returnAfterSeconds"].Float()};
+            .returnAfterSeconds = camera["returnAfterSeconds"].Float(),
+            .climbRate = camera["climbRate"].Float()};
 }
 
 } // namespace

@@ -68,5 +68,6 @@ struct VehicleTuning {
         float turnRate;          ///< Per second.
         float dragDegreesPerUnit;
         float returnAfterSeconds;
+        float climbRate; ///< Per second, back up to its height once past an overhang.
     } camera;
 };

@@ -60,6 +60,54 @@ TEST_F(ChaseTest, TheCameraStaysOutOfLeavesThatTheCarDrivesThrough) {
     EXPECT_TRUE(touches->hits.empty());
 }
 
+/// Nothing the camera's rays can see stands between it and the car's roof.
+bool CanSee(const Transform& camera, const VehicleController& car) {
+    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
+    const Vec3 eye = camera.Position();
+    return !Physics::RaycastView(eye, NormalizeOr(roof - eye, kUp), glm::distance(eye, roof));
+}
+
+TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
+    struct Overhang {
+        const char* name;
+        Vec3 center, size; ///< Of a sheet that only the camera's rays see.
+        float steer;       ///< Towards the wall on the left, at +x.
+    };
+    // Squeezed by the sheet, the camera rises to look over the car, and must not rise past its
+    // edge.
+    const Overhang overhangs[] = {
+        {"a shop awning all along the wall", {1.15f, 2.7f, 0}, {2.3f, 0.3f, 400}, -0.05f},
+        {"a porch roof over a house's door", {1.75f, 3, 10}, {1.5f, 0.4f, 3}, -0.1f},
+    };
+    for (const Overhang& overhang : overhangs) {
+        SCOPED_TRACE(overhang.name);
+        Restart(20);
+        AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
+        AddBlock(overhang.center, overhang.size).layer = PhysicsLayer::kCanopy;
+        const Transform& camera = Spawn<ChaseCamera>().transform();
+        RunFrames(); // Places the camera.
+        int hidden = 0;
+        float closest = 0; ///< The car's edge, in metres beyond the sheet's.
+        float height = camera.Position().y;
+        float steepestRise = 0; ///< Metres in one frame.
+        HoldUntil(
+            {.throttle = 0.5f, .steer = overhang.steer},
+            [&] {
+                hidden += !CanSee(camera, *car);
+                steepestRise = std::max(steepestRise, camera.Position().y - height);
+                height = camera.Position().y;
+                closest = std::max(closest, Position().x + car->size.x / 2 - overhang.center.x +
+                                                overhang.size.x / 2);
+                return false;
+            },
+            4);
+        EXPECT_EQ(hidden, 0);
+        EXPECT_GT(closest, 0.2f) << "the car never came under it";
+        // Once past the sheet, the camera climbs back rather than jumping up.
+        EXPECT_LT(steepestRise, 0.1f);
+    }
+}
+
 TEST_F(ChaseTest, ARouteRoundABlockAndPastAParkedCarIsDrivenBrisklyWithoutAScratch) {
     AddBlock({-50, 5, 50}, {88, 10, 88});
     AddBlock({-50, 5, 115}, {200, 10, 10});

@@ -74,6 +74,26 @@ TEST_F(IslandTest, TheCameraOfACarParkedBeforeATreeSeesItPastTheLeaves) {
         Physics::RaycastScenery(crown.Center() + kUp * 10.0f, -kUp, 10 + crown.Size().y / 2));
 }
 
+TEST_F(IslandTest, OnlyTheCameraMeetsTheShopAwningsAndTheHouseRoofs) {
+    // Along the avenue's west shop fronts, half a metre out from the wall, at awning height.
+    const Vec3 shops(-16.4f, 3, -205);
+    const auto awning = Physics::RaycastView(shops, kForward, 65);
+    ASSERT_TRUE(awning);
+    EXPECT_EQ(awning->gameObject->name, "Canopies");
+    EXPECT_FALSE(Physics::RaycastScenery(shops - kUp * 2.0f, kForward, 65));
+
+    // Straight down through the houses of a suburb street, whose walls are solid to the eaves.
+    int roofs = 0;
+    for (float z = -110; z < -10; z += 1) {
+        const Vec3 above(-349, 30, z);
+        const auto roof = Physics::RaycastView(above, -kUp, 40);
+        const auto walls = Physics::RaycastScenery(above, -kUp, 40);
+        ASSERT_TRUE(roof && walls) << z;
+        roofs += roof->point.y > walls->point.y + 1;
+    }
+    EXPECT_GT(roofs, 20) << "metres of roof";
+}
+
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
     Named("DockZones").SetActive(false);
     for (const auto& [spot, needsJump] : island.treasures) {

@@ -36,8 +36,11 @@ void AddShops(City& city, Structure& building, Vec2 left, Vec2 right) {
         const Mat4 place = At(Lift(glm::mix(left, right, (i + 0.5f) / count)),
                               Vec3(0, YawOf(RightOf(right - left)), 0));
         building.shell.Append(Panel({length / count, kShopHeight}, shops[kind].front), place);
-        if (city.random.Chance(0.65f))
-            building.detail.Append(Awning(length / count, shops[kind].awning), place);
+        if (city.random.Chance(0.65f)) {
+            const Mesh awning = Awning(length / count, shops[kind].awning);
+            building.detail.Append(awning, place);
+            building.canopy.Append(awning, place);
+        }
     }
 }
 
@@ -96,6 +99,8 @@ Structure PitchedRoof::Build(const Atlas& atlas) const {
         slope.shell.Append(
             Plain(Mesh().Triangle({wallHalf.x, eaves, wallHalf.y}, {wallHalf.x, eaves, -wallHalf.y},
                                   {wallHalf.x, ridge.y, 0}, wall)));
+    // The walls are solid only up to the eaves; the camera must not look out of the roof either.
+    slope.canopy = slope.shell;
     Structure roof = slope;
     return roof.Append(slope, At(Vec3(), Vec3(0, 180, 0)));
 }
@@ -141,8 +146,10 @@ Structure Apartments(City& city, const Lot& lot, const Content& district) {
     block.AddSolid(stairs, height);
     for (int level = 1; level < storeys; ++level) {
         const Vec3 floor(size.x / 2 - 3, storey * level - 0.2f, size.y / 2);
-        block.detail.Append(
-            Plain(BoxBetween({-floor.x, floor.y, floor.z}, floor + Vec3(0, 1.05f, 1.4f), kTrim)));
+        const Mesh balcony =
+            Plain(BoxBetween({-floor.x, floor.y, floor.z}, floor + Vec3(0, 1.05f, 1.4f), kTrim));
+        block.detail.Append(balcony);
+        block.canopy.Append(balcony);
     }
     block.Append(city.kit.Build("porchCanopy", accent), At({0, 0, size.y / 2 + 1.9f}));
 

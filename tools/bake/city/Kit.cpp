@@ -112,6 +112,8 @@ Structure Kit::Part(const Content& part, Color color) const {
     LayerOf(piece, part) = Shape(part, color);
     if (part["solid"].Or(false))
         piece.solid = LayerOf(piece, part);
+    if (part["canopy"].Or(false))
+        piece.canopy = LayerOf(piece, part);
     return piece;
 }
 

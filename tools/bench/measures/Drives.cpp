@@ -20,18 +20,34 @@ using playtest::Game;
 
 constexpr double kLongestStart = 30; ///< Seconds.
 const Vec3 kAvenueEnd(-2.6f, 0, 300);
+/// The shop fronts of the avenue's west side, with the awnings overhead.
+const Vec3 kShopFrontsEnd(-15.9f, 0, 300);
+/// A suburb street's front gardens, between the trees and the houses' porches.
+const Vec3 kGardensEnd(-356.6f, 0, 0);
 
-void FollowAvenue(Game& game, double seconds, float speed) {
-    const Polyline avenue({playtest::PlayerCar().transform().Position(), kAvenueEnd});
+void FollowLine(Game& game, double seconds, float speed, Vec3 end) {
+    const Polyline line({playtest::PlayerCar().transform().Position(), end});
     playtest::Autopilot pilot(speed);
     game.WaitUntil(seconds, [&] {
-        pilot.SteerAlong(avenue);
+        pilot.SteerAlong(line);
         return false;
     });
 }
 
+void FollowAvenue(Game& game, double seconds, float speed) {
+    FollowLine(game, seconds, speed, kAvenueEnd);
+}
+
 void Cruise(Game& game, double seconds) {
     FollowAvenue(game, seconds, 70);
+}
+
+void WindowShop(Game& game, double seconds) {
+    FollowLine(game, seconds, 45, kShopFrontsEnd);
+}
+
+void CrossGardens(Game& game, double seconds) {
+    FollowLine(game, seconds, 40, kGardensEnd);
 }
 
 /// Fast enough for the speed effects, and slow enough for the police to keep up.
@@ -50,6 +66,8 @@ constexpr Drive kDrives[] = {
     {"Taxi", "mission Shipper 5", playtest::DriveOnwards},
     {"Time trial", "mission Rada 5", playtest::DriveOnwards},
     {"Zigzag", "mission ZigZag 5", playtest::DriveOnwards},
+    {"Shop awnings", "enter-city\nteleport -15.9 0.3 -170", WindowShop},
+    {"Suburb gardens", "enter-city\nteleport -356.6 0.3 -108", CrossGardens},
 };
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "bench/measures/FrameLines.h"
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
+#include "bench/measures/Sightline.h"
 #include "host/Display.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Quality.h"
+#include "platform/scene/GameObject.h"
 #include "platform/vehicle/VehicleController.h"
 #include "playtest/runner/Finger.h"
 #include "playtest/runner/Objects.h"
@@ -20,6 +23,9 @@ constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
 
 struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
+    int hidden = 0; ///< Frames in which scenery stood between the camera and the car's roof.
+
+    double HiddenPercent() const { return wall.Count() ? 100.0 * hidden / wall.Count() : 0; }
 };
 
 FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
@@ -38,9 +44,20 @@ FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
     return cost;
 }
 
+/// Whether the picture just drawn lost sight of the car.
+bool IsCarHidden(const Sightline& scenery) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return false;
+    const VehicleController& car = playtest::PlayerCar();
+    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
+    return scenery.IsBlocked(camera->transform().Position(), roof);
+}
+
 FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int quality,
                 FrameLines& lines) {
     FrameLog log;
+    const Sightline scenery(playtest::ObjectNamed("Scenery"));
     int frames = 0;
     game.aroundFrame = [&](const auto& simulate) {
         const FrameCost cost = Measure(game, simulate);
@@ -54,6 +71,7 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
         log.triangles.Add(cost.render.triangles);
         log.drawCalls.Add(cost.render.drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
+        log.hidden += IsCarHidden(scenery);
     };
     game.RunFrames(kFramesToSettle);
     drive.run(game, seconds);
@@ -67,11 +85,12 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
 void Print(const char* name, const FrameLog& log) {
     const double median = log.wall.Median();
     const double slow = log.wall.Percentile(99);
-    PrintRow(fmt::format("  {}", name),
-             fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}",
-                         median, slow, slow / median, log.wall.Percentile(100),
-                         log.simulation.Median(), log.mainCpu.Median(), log.allCpu.Median(),
-                         log.triangles.Median(), log.drawCalls.Median(), log.speed.Mean()));
+    PrintRow(
+        fmt::format("  {}", name),
+        fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}",
+                    median, slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
+                    log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
+                    log.drawCalls.Median(), log.speed.Mean(), log.HiddenPercent()));
 }
 
 void MeasureDrive(const Options& options, const Drive& drive, int quality, FrameLines& lines) {
@@ -92,7 +111,8 @@ void MeasureFrames(const Options& options) {
     FrameLines lines(options.frameLines);
     for (const int quality : options.qualities) {
         PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
-                 "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h");
+                 "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h  "
+                 "hidden %");
         for (const Drive& drive : AllDrives())
             if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
                 MeasureDrive(options, drive, quality, lines);
