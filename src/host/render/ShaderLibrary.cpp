@@ -1,5 +1,6 @@
 #include "host/render/ShaderLibrary.h"
 
+#include "host/render/FrameUniforms.h"
 #include "platform/scene/Resources.h"
 
 #include <utility>
@@ -32,7 +33,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, unsigned
     for (size_t bit = 0; bit < std::size(kMacros); ++bit)
         if (features >> bit & 1)
             source += std::string("#define ") + kMacros[bit] + "\n";
-    source += ReadFile(Resources::PathOf("shaders/frame.glsl")) + "#line 1\n";
+    source += FrameBlockSource() + ReadFile(Resources::PathOf("shaders/frame.glsl")) + "#line 1\n";
     source += ReadFile(Resources::PathOf("shaders/" + file));
 
     const GLuint shader = glCreateShader(stage);
