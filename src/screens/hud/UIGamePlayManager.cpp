@@ -193,7 +193,9 @@ void UIGamePlayManager::BonusCoin() {
     case ParCoinType::ComercialX2:
         EarnCoins(comercialX2Coins, FirebaseEvent::VALUE_COMMERCIAL_COIN_X2);
         break;
-    case ParCoinType::Comercial: EarnCoins(comercialCoins, FirebaseEvent::VALUE_COMMERCIAL_COIN); break;
+    case ParCoinType::Comercial:
+        EarnCoins(comercialCoins, FirebaseEvent::VALUE_COMMERCIAL_COIN);
+        break;
     case ParCoinType::None: break;
     }
 }

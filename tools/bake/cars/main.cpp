@@ -126,7 +126,9 @@ private:
 
     /// Skin 0 is the bare paint, and the drawings follow it in the order of their names.
     void QueueSkins(const Content& shownOn) {
-        m_jobs.push_back([=, this] { WritePartPicture(PlayerCar(shownOn, shownOn["paint"]), kSkinShot, "skin", 0); });
+        m_jobs.push_back([=, this] {
+            WritePartPicture(PlayerCar(shownOn, shownOn["paint"]), kSkinShot, "skin", 0);
+        });
         size_t count = 0;
         for (const std::filesystem::path& file : ListFiles(m_source / "skins", ".svg")) {
             m_jobs.push_back([=, this, id = ++count] {
