@@ -17,6 +17,7 @@ class CarComponent : public Component {
 public:
     /// Metres driven for each km on the meter, which flatters the player.
     static constexpr float kMetresPerKm = 800;
+    static constexpr float kNitroExtraSpeed = 30; ///< km/h on the top speed while nitro burns.
 
     Ref<VehicleController> carController;
     Ref<GameObject> brakeLight;

@@ -43,7 +43,7 @@ TEST_F(CarComponentTest, NitroRaisesTheTopSpeedWhileHeldAndCountsEachPress) {
     };
     for (const float presses : {1, 2}) {
         boost(true);
-        EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed + 30);
+        EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed + CarComponent::kNitroExtraSpeed);
         boost(false);
         EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed);
         EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::UseNitro), presses);
