@@ -1,5 +1,6 @@
 # Fails when an include points the wrong way: scenes -> game -> platform <- host.
-set(game "Base|data|analytics|ads|city|screens|startup")
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+list(JOIN OKANDRA_GAME_FOLDERS "|" game)
 
 function(forbid folders banned)
   string(REPLACE "|" ";" folders "${folders}")

@@ -1,5 +1,6 @@
 #include "data/progress/UserDataManager.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/SaveStore.h"
 #include "support/EngineTest.h"
@@ -142,6 +143,21 @@ TEST_F(UserDataManagerTest, AnIncompleteRecordIsFilledFromTheDefaults) {
     EXPECT_TRUE(user->IsItemUnlocked(ItemType::Color, 19));
     EXPECT_EQ(user->GetCarHp(9), 40);
     EXPECT_EQ(user->GetCarHp(23), 100);
+}
+
+TEST_F(UserDataManagerTest, CarsStartInTheCataloguesPaintAndASaveKeepsItsOwn) {
+    const std::vector<Content> catalogue = Resources::Table("data/cars")["playerCar"].Items();
+    ASSERT_EQ(catalogue.size(), user->GetUserCarList().size());
+    for (int id = 0; id < std::ssize(catalogue); ++id)
+        EXPECT_EQ(user->GetDefaultColor(id), catalogue[id]["paint"].Int()) << "car " << id;
+
+    const int stored = catalogue[3]["paint"].Int() + 1;
+    SaveStore::Save("user_data", fmt::format(R"({{"cars": [{{"id": 3, "colorID": {0},
+                                                "color": [{{"id": {0}, "isUnlocked": true}}]}}]}})",
+                                             stored));
+    Restart();
+    EXPECT_EQ(user->GetDefaultColor(3), stored);
+    EXPECT_EQ(user->GetDefaultColor(4), catalogue[4]["paint"].Int());
 }
 
 TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {

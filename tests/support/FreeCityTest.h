@@ -5,6 +5,7 @@
 #include "city/car/CarHP.h"
 #include "data/PlayerPreb.h"
 #include "data/progress/UserDataManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/vehicle/VehicleController.h"
 #include "screens/hud/UIGamePlayManager.h"
 #include "support/GameServicesTest.h"
@@ -28,6 +29,10 @@ protected:
     size_t TimesLogged(const std::string& event) { return Logged(event).size(); }
 
     static int Coins() { return UserDataManager::Instance->GetUserCoin(); }
+    /// What content/tuning/city.json says an offer or a coin burst pays.
+    static int CoinReward(const char* kind) {
+        return Resources::Table("tuning/city")["coinRewards"][kind].Int();
+    }
     static int Gems() { return UserDataManager::Instance->GetUserGem(); }
     static int& Hp() { return Player::Vehicle()->gameObject().Get<CarHP>().hp; }
     static GameManager& city() { return *GameManager::Instance; }

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr float kNitroExtraSpeed = 30;    // km/h
-constexpr float kMetresPerKm = 800;       // The meter flatters the player.
 constexpr float kArrowForce = 1'000'000;  // N, for one physics step.
 constexpr float kSlowestCountedJump = 20; // km/h
 constexpr float kCoastingBrake = 0.1f;

@@ -15,6 +15,10 @@ class VehicleController;
 /// Gives the player's car its stats and upgrades, and runs its lights, nitro and distance meter.
 class CarComponent : public Component {
 public:
+    /// Metres driven for each km on the meter, which flatters the player.
+    static constexpr float kMetresPerKm = 800;
+    static constexpr float kNitroExtraSpeed = 30; ///< km/h on the top speed while nitro burns.
+
     Ref<VehicleController> carController;
     Ref<GameObject> brakeLight;
     Ref<DirectionArrow> directionArrow;

@@ -14,8 +14,7 @@ void MissionBankManager::Start() {
     MissionManager::Start();
     if (PlayerPreb::FirstWanted() == 0)
         PlayCutSceneWanted();
-    StartLevel(MissionType::RopeBank, GameDataManager::Instance->gameLevelData.ropeBankLevel,
-               GameLevelData::kLevelCount);
+    StartLevel(MissionType::RopeBank, GameDataManager::Instance->gameLevelData.ropeBankLevel);
     for (const auto& spot : levelManager->spawnAICar)
         carAiList.emplace_back(
             policeAICar.Instantiate(spot->Position(), spot->Rotation()).Get<VehicleController>());

@@ -38,8 +38,9 @@ void MissionManager::Start() {
     PlayerPreb::SetPlayerSession(starts + 1);
 }
 
-void MissionManager::StartLevel(MissionType kind, const std::vector<Level>& levels, int count) {
+void MissionManager::StartLevel(MissionType kind, const std::vector<Level>& levels) {
     UserDataManager& progress = *UserDataManager::Instance;
+    const auto count = static_cast<int>(levels.size());
     if (const int saved = progress.GetMissionLevel(kind); saved < 0 || saved >= count)
         progress.SetMissionLevel(kind, 0);
     const int index = progress.GetMissionLevel(kind);
@@ -75,20 +76,20 @@ void MissionManager::EndTime() {
 
 void MissionShipperManager::Start() {
     MissionManager::Start();
-    StartLevel(MissionType::Shipper, Levels().shipperLevel, GameLevelData::kLevelCount);
+    StartLevel(MissionType::Shipper, Levels().shipperLevel);
 }
 
 void MissionCheckPointManager::Start() {
     MissionManager::Start();
-    StartLevel(MissionType::Rada, Levels().radaLevel, GameLevelData::kLevelCount);
+    StartLevel(MissionType::Rada, Levels().radaLevel);
 }
 
 void MissionMegaRampManager::Start() {
     MissionManager::Start();
-    StartLevel(MissionType::MegaRamp, Levels().megaRampLevel, GameLevelData::kMegaRampLevelCount);
+    StartLevel(MissionType::MegaRamp, Levels().megaRampLevel);
 }
 
 void MissionZigZagManager::Start() {
     MissionManager::Start();
-    StartLevel(MissionType::ZigZag, Levels().zigzagLevel, GameLevelData::kLevelCount);
+    StartLevel(MissionType::ZigZag, Levels().zigzagLevel);
 }

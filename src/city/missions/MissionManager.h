@@ -25,8 +25,9 @@ public:
     void OnDisable() override { EndCountTime(); }
 
 protected:
-    /// Creates the saved level of `kind`, starting over after `count`, and puts the car on it.
-    void StartLevel(MissionType kind, const std::vector<Level>& levels, int count);
+    /// Creates the saved level of `kind`, starting over after the last of `levels`, and puts the
+    /// car on it.
+    void StartLevel(MissionType kind, const std::vector<Level>& levels);
 
 private:
     Routine CountTime();

@@ -27,6 +27,7 @@ CarItemData ReadCar(const Content& json) {
     car.accel = Tables::Between(json["accel"], 1, kMaxAccel);
     car.handling = Tables::Between(json["handling"], 1, kMaxHandling);
     car.nitro = Tables::Between(json["nitro"], 0, kMaxNitro);
+    car.paint = Tables::AtLeast(json["paint"], 0);
     return car;
 }
 

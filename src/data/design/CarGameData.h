@@ -13,6 +13,7 @@ struct CarItemData : BaseItemData {
     float accel = 0;    ///< Engine torque.
     float handling = 0; ///< Driving aids, in per cent.
     float nitro = 0;    ///< Six times the nitro's use time.
+    int paint = 0; ///< Factory colour, an id of the garage's colours. A new save starts from it.
 };
 
 /// The car catalogue: content/data/cars.json.

@@ -8,12 +8,9 @@ struct Level {
     Template level;
 };
 
-/// The layouts of each kind of mission: content/data/levels.json.
+/// The layouts of each kind of mission: content/data/levels.json. A kind has as many levels as
+/// its list there, and starts over after the last.
 struct GameLevelData {
-    /// Each kind has at least this many.
-    static constexpr int kLevelCount = 10;
-    static constexpr int kMegaRampLevelCount = 30;
-
     std::vector<Level> radaLevel;
     std::vector<Level> shipperLevel;
     std::vector<Level> megaRampLevel;

@@ -2,6 +2,7 @@
 
 #include "Base/Find.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/Record.h"
 
 #include <algorithm>
@@ -19,8 +20,17 @@ void UserAchievementData::Fields(RecordView& fields) {
 namespace Base::Halvren {
 namespace {
 
-constexpr int kDefaultColors[UserData::kCarCount] = {2, 17, 13, 12, 18, 7,  6, 13, 12, 19, 12, 7,
-                                                     5, 11, 7,  19, 6,  18, 6, 17, 13, 6,  12, 19};
+/// Each car's factory colour: the `paint` of its entry in the car catalogue, which the car models
+/// are also baked in.
+std::vector<int> FactoryPaints() {
+    const Content catalogue = Resources::Table("data/cars")["playerCar"];
+    std::vector<int> paints;
+    for (const Content& car : catalogue.Items())
+        paints.push_back(car["paint"].Int());
+    if (paints.size() != UserData::kCarCount)
+        catalogue.Fail(fmt::format("must have the {} cars of the game save", UserData::kCarCount));
+    return paints;
+}
 
 UserCarData LockedCar(int id, int color) {
     return {id, false, color, {color, true}};
@@ -29,8 +39,9 @@ UserCarData LockedCar(int id, int color) {
 } // namespace
 
 UserData::UserData() {
+    const std::vector<int> paints = FactoryPaints();
     for (int id = 0; id < kCarCount; ++id)
-        cars.push_back(LockedCar(id, kDefaultColors[id]));
+        cars.push_back(LockedCar(id, paints[id]));
 }
 
 void UserData::AddCarForOldVersion() {

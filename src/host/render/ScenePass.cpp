@@ -1,5 +1,6 @@
 #include "host/render/ScenePass.h"
 
+#include "host/render/FrameUniforms.h"
 #include "host/render/ShadowMap.h"
 #include "platform/graphics/Texture.h"
 
@@ -7,23 +8,6 @@
 
 namespace host {
 namespace {
-
-/// Mirrors the block `Frame` of content/shaders/frame.glsl.
-struct FrameUniforms {
-    Mat4 viewProjection;
-    Mat4 toSky;
-    Vec4 eye;
-    Vec4 toSun;
-    Vec4 sunLight;
-    Vec4 skyLight;
-    Vec4 groundLight;
-    Vec4 zenith;
-    Vec4 horizon;
-    Vec4 groundReflection;
-    Vec4 haze;
-    Mat4 toShadow;
-    Vec4 shadowArea;
-};
 
 /// From (x, y, 0, 1) on the screen to the direction that is seen there.
 Mat4 ScreenToSight(const Mat4& viewProjection) {

@@ -1,5 +1,6 @@
 #include "host/render/ShaderLibrary.h"
 
+#include "host/render/FrameUniforms.h"
 #include "platform/scene/Resources.h"
 
 #include <regex>
@@ -47,7 +48,9 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, unsigned
     for (size_t bit = 0; bit < std::size(kMacros); ++bit)
         if (features >> bit & 1)
             source += std::string("#define ") + kMacros[bit] + "\n";
-    // Source string 1 is the shared file and 2 the stage's own, so the log can tell them apart.
+    // The frame block is written from its C++ declaration. Then source string 1 is the shared file
+    // and 2 the stage's own, so the log can tell them apart.
+    source += FrameBlockSource();
     source += "#line 1 1\n" + ReadFile(Resources::PathOf(std::string("shaders/") + kSharedFile));
     source += "\n#line 1 2\n" + ReadFile(Resources::PathOf("shaders/" + file));
 

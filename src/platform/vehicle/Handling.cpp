@@ -7,22 +7,6 @@
 namespace {
 
 constexpr float kStep = Time::kFixedStep;
-constexpr float kGripReserve = 1.4f; ///< The tyres hold this much more than full lock asks for.
-constexpr float kSlowestDrift = 6;   ///< m/s.
-constexpr float kSlowestSteeringAt = 150 / kKmhPerMetreSecond;
-constexpr float kTurnInSeconds = 0.3f;
-constexpr float kPinnedBelow = 4; ///< m/s.
-constexpr float kDriftAngleRate = 4.5f;
-constexpr float kTurnAcceleration = 11; ///< rad/s²; a hard hit outdoes it and spins the car.
-constexpr float kMostDownforce = 5;     ///< m/s².
-constexpr float kClimbingHelp = 0.6f;   ///< The share of a slope that the engine makes up for.
-/// How far below the centre of mass the tyres push, which makes the body lean and dive. Metres.
-constexpr float kLeanArm = 0.2f;
-constexpr float kDiveArm = 0.45f;
-
-float ByStrength(Vec2 range, float strength) {
-    return glm::mix(range.x, range.y, std::clamp(strength, 0.0f, 1.25f));
-}
 
 } // namespace
 
@@ -49,16 +33,22 @@ struct Handling::Motion {
     float slip; ///< Radians by which the nose points right of the course.
 };
 
+float Handling::ByStrength(Vec2 range, float strength) const {
+    return glm::mix(range.x, range.y, std::clamp(strength, 0.0f, m_tuning.strongest));
+}
+
 void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
                     const Drivetrain::Effort& effort, Strengths strengths) {
     Steer(input.steer, glm::length(body.Velocity()));
-    m_wallLeft = body.WallNormal() ? 0.15f : m_wallLeft - kStep;
+    m_wallLeft = body.WallNormal() ? m_tuning.wall.guideSeconds : m_wallLeft - kStep;
     m_wallNormal = body.WallNormal().value_or(m_wallNormal);
 
     // A car that hangs on its belly may still wriggle free.
     const Vec3 up = body.Rotation() * kUp;
-    if (!footing.IsGrounded() && body.IsTouchingScenery() && !body.WallNormal() && up.y > 0.7f)
-        footing = {.share = 0.25f, .normal = up};
+    const auto& upright = m_tuning.upright;
+    if (!footing.IsGrounded() && body.IsTouchingScenery() && !body.WallNormal() &&
+        up.y > upright.bellyUp)
+        footing = {.share = upright.bellyFooting, .normal = up};
     if (!footing.IsGrounded()) {
         m_slide = 0;
         Fly(body);
@@ -67,23 +57,26 @@ void Handling::Step(RigidBody& body, Footing footing, const DrivingInput& input,
 
     const Motion motion(body, footing);
     UpdateDrift(motion, input);
-    m_slide = InverseLerp(2.5f, 6, std::abs(motion.aside)) *
-              InverseLerp(0.12f, 0.25f, std::abs(motion.slip));
+    const auto& drift = m_tuning.drift;
+    m_slide = InverseLerp(drift.slideAside.x, drift.slideAside.y, std::abs(motion.aside)) *
+              InverseLerp(drift.slideSlip.x, drift.slideSlip.y, std::abs(motion.slip));
     const float sidePull = SidePull(motion, strengths);
     const float holdOnSlope = -glm::dot(Physics::kGravity, motion.right);
     const float forwardPull =
         ForwardPull(motion, EasedForTurn(motion, effort), sidePull, strengths.traction);
     const float downforce =
-        std::min(m_tuning.downforce * motion.speed * motion.speed, kMostDownforce) * footing.share;
+        std::min(m_tuning.downforce * motion.speed * motion.speed, m_tuning.mostDownforce) *
+        footing.share;
 
     const float mass = body.Mass() * motion.hold;
     const Vec3 center = body.WorldCenterOfMass();
-    body.AddForceAt(motion.right * ((sidePull + holdOnSlope) * mass), center - up * kLeanArm);
-    body.AddForceAt(motion.forward * (forwardPull * mass), center - up * kDiveArm);
+    body.AddForceAt(motion.right * ((sidePull + holdOnSlope) * mass),
+                    center - up * m_tuning.leanArm);
+    body.AddForceAt(motion.forward * (forwardPull * mass), center - up * m_tuning.diveArm);
     body.AddForce(motion.normal * (-downforce * mass));
     const float turnRate = TurnRate(motion, sidePull, strengths.stability);
     Turn(body, motion, AlongWall(motion, turnRate, effort.pull > 0), strengths.stability);
-    if (footing.share <= 0.5f && std::abs(glm::dot(up, motion.right)) > 0.2f)
+    if (footing.share <= upright.footing && std::abs(glm::dot(up, motion.right)) > upright.roll)
         Right(body, motion.normal);
 }
 
@@ -93,18 +86,23 @@ float Handling::TurnRadius(float speed, float stability) const {
 }
 
 void Handling::Steer(float wanted, float speed) {
+    const auto& steering = m_tuning.steering;
     const bool centring = (wanted - m_steering) * m_steering < 0;
-    const float pace = m_drift > 0 ? 0 : Clamp01(speed / kSlowestSteeringAt);
-    const float rate = centring ? 2 * m_tuning.steerRate.x
+    const float pace =
+        m_drift > 0 ? 0 : Clamp01(speed / (steering.fullRateAt / kKmhPerMetreSecond));
+    const float rate = centring ? steering.centring * m_tuning.steerRate.x
                                 : glm::mix(m_tuning.steerRate.x, m_tuning.steerRate.y, pace);
     m_steering = MoveTowards(m_steering, wanted, rate * kStep);
-    const bool held = std::abs(m_steering) > 0.95f;
-    m_turnIn = MoveTowards(m_turnIn, held ? 1 : 0, (held ? 1 : 2) * kStep / kTurnInSeconds);
+    const bool held = std::abs(m_steering) > steering.fullLock;
+    m_turnIn = MoveTowards(m_turnIn, held ? 1 : 0,
+                           (held ? 1 : steering.turnOut) * kStep / steering.turnInSeconds);
 }
 
 Drivetrain::Effort Handling::EasedForTurn(const Motion& motion, Drivetrain::Effort effort) const {
     const float cornerSpeed = m_tuning.cornerSpeed / kKmhPerMetreSecond;
-    const float ease = m_turnIn * InverseLerp(cornerSpeed, cornerSpeed * 1.5f, motion.ahead);
+    const float ease =
+        m_turnIn *
+        InverseLerp(cornerSpeed, cornerSpeed * m_tuning.steering.brakingFrom, motion.ahead);
     effort.pull *= 1 - ease;
     effort.braking = std::max(effort.braking, m_tuning.turnBraking * ease);
     return effort;
@@ -112,40 +110,44 @@ Drivetrain::Effort Handling::EasedForTurn(const Motion& motion, Drivetrain::Effo
 
 /// The handbrake starts a drift; the throttle and steering into the turn keep it going.
 void Handling::UpdateDrift(const Motion& motion, const DrivingInput& input) {
-    const bool pulled = input.handbrake > 0.5f && std::abs(input.steer) > 0.1f;
-    const bool held = m_drift > 0.5f && input.throttle > 0.3f && input.steer * motion.slip > 0 &&
-                      std::abs(input.steer) > 0.3f;
-    const bool drifting = (pulled || held) && motion.ahead > kSlowestDrift;
-    m_drift = MoveTowards(m_drift, drifting ? 1 : 0, (drifting ? 8 : 2.2f) * kStep);
+    const auto& drift = m_tuning.drift;
+    const bool pulled = input.handbrake > 0.5f && std::abs(input.steer) > drift.steer.x;
+    const bool held = m_drift > 0.5f && input.throttle > drift.throttle &&
+                      input.steer * motion.slip > 0 && std::abs(input.steer) > drift.steer.y;
+    const bool drifting = (pulled || held) && motion.ahead > drift.slowest;
+    m_drift = MoveTowards(m_drift, drifting ? 1 : 0, (drifting ? drift.onset : drift.fade) * kStep);
 }
 
 /// In m/s², to the right.
 float Handling::SidePull(const Motion& motion, Strengths strengths) const {
     const float cornering = ByStrength(m_tuning.cornering, strengths.stability);
-    const float limit = cornering * kGripReserve;
+    const float limit = cornering * m_tuning.gripReserve;
     const float gripping = std::clamp(
         -motion.aside * Damping(ByStrength(m_tuning.grip, strengths.traction), kStep) / kStep,
         -limit, limit);
 
     const float drifting = std::min(cornering * m_tuning.driftCornering,
                                     motion.speed * glm::radians(m_tuning.fastestTurn)) *
-                           std::clamp(motion.slip / glm::radians(m_tuning.driftAngle), -1.2f, 1.2f);
+                           std::clamp(motion.slip / glm::radians(m_tuning.driftAngle),
+                                      -m_tuning.drift.overshoot, m_tuning.drift.overshoot);
     return glm::mix(gripping, drifting, m_drift);
 }
 
 /// In m/s².
 float Handling::ForwardPull(const Motion& motion, const Drivetrain::Effort& effort, float sidePull,
                             float traction) const {
+    const auto& tuning = m_tuning.traction;
     const float slope = glm::dot(Physics::kGravity, motion.forward);
-    const float launch =
-        glm::mix(0.8f + 0.2f * Clamp01(traction), 1.0f, Clamp01(motion.speed / 12));
+    const float launch = glm::mix(tuning.launch + tuning.launchPerTraction * Clamp01(traction),
+                                  1.0f, Clamp01(motion.speed / tuning.launchSpeed));
     float pull = effort.pull * launch;
     if (effort.pull * slope < 0)
-        pull -= slope * kClimbingHelp;
+        pull -= slope * m_tuning.climbingHelp;
 
     // Most of the speed that a turn scrubs off is handed back, unless the car is truly sideways.
-    const float kept = (0.8f + 0.17f * Clamp01(traction)) *
-                       InverseLerp(glm::radians(65.0f), glm::radians(45.0f), std::abs(motion.slip));
+    const float kept = (tuning.kept + tuning.keptPerTraction * Clamp01(traction)) *
+                       InverseLerp(glm::radians(tuning.keptSlip.x), glm::radians(tuning.keptSlip.y),
+                                   std::abs(motion.slip));
     pull += kept * std::max(sidePull * std::tan(motion.slip), 0.0f) * glm::sign(motion.ahead);
 
     const float toStandstill = -(motion.ahead / kStep + slope + pull);
@@ -155,32 +157,34 @@ float Handling::ForwardPull(const Motion& motion, const Drivetrain::Effort& effo
 /// In radians a second, to the right.
 float Handling::TurnRate(const Motion& motion, float sidePull, float stability) const {
     const float gripping = m_steering * motion.ahead / TurnRadius(motion.speed, stability);
-    const float course = sidePull / std::max(motion.ahead, kSlowestDrift);
+    const float course = sidePull / std::max(motion.ahead, m_tuning.drift.slowest);
     const float wantedSlip = m_steering * glm::radians(m_tuning.driftAngle);
-    const float drifting = course + (wantedSlip - motion.slip) * kDriftAngleRate;
+    const float drifting = course + (wantedSlip - motion.slip) * m_tuning.drift.angleRate;
     return glm::mix(gripping, drifting, m_drift);
 }
 
 /// Turns the nose along a wall that is met at a slant, so that the car slides instead of stopping.
 /// A car that is pinned by its own throttle swings free, the way it is steered if it is head-on.
 float Handling::AlongWall(const Motion& motion, float turnRate, bool pushing) const {
-    const float direction = motion.ahead < -1 ? -1 : 1;
+    const auto& wall = m_tuning.wall;
+    const float direction = motion.ahead < wall.reverseBelow ? -1 : 1;
     const float into = -glm::dot(motion.forward * direction, m_wallNormal);
     if (m_wallLeft <= 0 || into <= 0)
         return turnRate;
     const float away = glm::sign(glm::dot(m_wallNormal, motion.right)) * direction;
-    if (pushing && motion.speed < kPinnedBelow && into > 0.3f)
-        return glm::radians(m_tuning.pivotRate) * (into > 0.7f && m_steering != 0 ? m_steering
-                                                   : into < 0.97f                 ? away
-                                                                                  : 0);
-    return into > 0.85f ? turnRate
-                        : away * std::max(turnRate * away, std::min(into * 7, motion.speed * 0.4f));
+    if (pushing && motion.speed < wall.pinnedBelow && into > wall.pinnedInto)
+        return glm::radians(m_tuning.pivotRate) * (into > wall.steeredInto && m_steering != 0
+                                                       ? m_steering
+                                                   : into < wall.headOn ? away
+                                                                        : 0);
+    const float slide = std::min(into * wall.slidePerInto, motion.speed * wall.slidePerSpeed);
+    return into > wall.glancing ? turnRate : away * std::max(turnRate * away, slide);
 }
 
 void Handling::Turn(RigidBody& body, const Motion& motion, float turnRate, float stability) const {
     const Vec3 spin = body.AngularVelocity();
     const float gap = -turnRate - glm::dot(spin, motion.normal);
-    const float limit = kTurnAcceleration * kStep;
+    const float limit = m_tuning.turnAcceleration * kStep;
     const float change =
         std::clamp(gap * Damping(ByStrength(m_tuning.response, stability), kStep), -limit, limit);
     body.SetAngularVelocity(spin + motion.normal * (change * motion.hold));
@@ -188,13 +192,16 @@ void Handling::Turn(RigidBody& body, const Motion& motion, float turnRate, float
 
 void Handling::Fly(RigidBody& body) const {
     // The nose follows the arc of a jump a little.
+    const auto& air = m_tuning.air;
     const Vec3 velocity = body.Velocity();
     const Vec3 course = NormalizeOr({velocity.x, 0, velocity.z}, {});
-    const float climb = velocity.y / std::max(glm::dot(velocity, course), 10.0f);
-    Right(body, glm::normalize(kUp - course * std::clamp(climb * 0.7f, -0.15f, 0.6f)));
+    const float climb = velocity.y / std::max(glm::dot(velocity, course), air.slowestArc);
+    Right(body, glm::normalize(kUp - course * std::clamp(climb * air.arcFollow, air.arcClimb.x,
+                                                         air.arcClimb.y)));
 
     Vec3 spin = body.AngularVelocity();
-    spin.y = glm::mix(spin.y, -m_steering * glm::radians(m_tuning.airTurn), Damping(4, kStep));
+    spin.y = glm::mix(spin.y, -m_steering * glm::radians(m_tuning.airTurn),
+                      Damping(air.turnFollow, kStep));
     body.SetAngularVelocity(spin);
 }
 
@@ -204,6 +211,7 @@ void Handling::Right(RigidBody& body, Vec3 wantedUp) const {
     const float tilt = std::acos(std::clamp(glm::dot(up, wantedUp), -1.0f, 1.0f));
     const Vec3 spin = body.AngularVelocity();
     const Vec3 turning = wantedUp * glm::dot(spin, wantedUp);
-    const Vec3 righting = axis * (std::min(tilt, 1.5f) * m_tuning.righting);
-    body.SetAngularVelocity(turning + glm::mix(spin - turning, righting, Damping(7, kStep)));
+    const Vec3 righting = axis * (std::min(tilt, m_tuning.upright.mostTilt) * m_tuning.righting);
+    body.SetAngularVelocity(
+        turning + glm::mix(spin - turning, righting, Damping(m_tuning.upright.follow, kStep)));
 }

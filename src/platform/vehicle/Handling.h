@@ -31,6 +31,8 @@ public:
 private:
     struct Motion;
 
+    /// The value of a pair of the tuning at this strength of an upgrade.
+    float ByStrength(Vec2 range, float strength) const;
     void Steer(float wanted, float speed);
     Drivetrain::Effort EasedForTurn(const Motion& motion, Drivetrain::Effort effort) const;
     void UpdateDrift(const Motion& motion, const DrivingInput& input);

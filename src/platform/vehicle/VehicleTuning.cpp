@@ -21,6 +21,64 @@ VehicleTuning::Engine ReadEngine(const Content& engine) {
             .rollingDrag = engine["rollingDrag"].Float()};
 }
 
+VehicleTuning::Handling::Steering ReadSteering(const Content& steering) {
+    return {.fullRateAt = steering["fullRateAt"].Float(),
+            .centring = steering["centring"].Float(),
+            .fullLock = steering["fullLock"].Float(),
+            .turnInSeconds = steering["turnInSeconds"].Float(),
+            .turnOut = steering["turnOut"].Float(),
+            .brakingFrom = steering["brakingFrom"].Float()};
+}
+
+VehicleTuning::Handling::Traction ReadTraction(const Content& traction) {
+    return {.launch = traction["launch"].Float(),
+            .launchPerTraction = traction["launchPerTraction"].Float(),
+            .launchSpeed = traction["launchSpeed"].Float(),
+            .kept = traction["kept"].Float(),
+            .keptPerTraction = traction["keptPerTraction"].Float(),
+            .keptSlip = traction["keptSlip"].AsVec2()};
+}
+
+VehicleTuning::Handling::Drift ReadDrift(const Content& drift) {
+    return {.slowest = drift["slowest"].Float(),
+            .steer = drift["steer"].AsVec2(),
+            .throttle = drift["throttle"].Float(),
+            .onset = drift["onset"].Float(),
+            .fade = drift["fade"].Float(),
+            .angleRate = drift["angleRate"].Float(),
+            .overshoot = drift["overshoot"].Float(),
+            .slideAside = drift["slideAside"].AsVec2(),
+            .slideSlip = drift["slideSlip"].AsVec2()};
+}
+
+VehicleTuning::Handling::Wall ReadWall(const Content& wall) {
+    return {.guideSeconds = wall["guideSeconds"].Float(),
+            .reverseBelow = wall["reverseBelow"].Float(),
+            .pinnedBelow = wall["pinnedBelow"].Float(),
+            .pinnedInto = wall["pinnedInto"].Float(),
+            .steeredInto = wall["steeredInto"].Float(),
+            .headOn = wall["headOn"].Float(),
+            .glancing = wall["glancing"].Float(),
+            .slidePerInto = wall["slidePerInto"].Float(),
+            .slidePerSpeed = wall["slidePerSpeed"].Float()};
+}
+
+VehicleTuning::Handling::Righting ReadRighting(const Content& upright) {
+    return {.mostTilt = upright["mostTilt"].Float(),
+            .follow = upright["follow"].Float(),
+            .footing = upright["footing"].Float(),
+            .roll = upright["roll"].Float(),
+            .bellyUp = upright["bellyUp"].Float(),
+            .bellyFooting = upright["bellyFooting"].Float()};
+}
+
+VehicleTuning::Handling::Air ReadAir(const Content& air) {
+    return {.turnFollow = air["turnFollow"].Float(),
+            .slowestArc = air["slowestArc"].Float(),
+            .arcFollow = air["arcFollow"].Float(),
+            .arcClimb = air["arcClimb"].AsVec2()};
+}
+
 VehicleTuning::Handling ReadHandling(const Content& handling) {
     return {.cornering = handling["cornering"].AsVec2(),
             .response = handling["response"].AsVec2(),
@@ -35,7 +93,20 @@ VehicleTuning::Handling ReadHandling(const Content& handling) {
             .driftCornering = handling["driftCornering"].Float(),
             .downforce = handling["downforce"].Float(),
             .righting = handling["righting"].Float(),
-            .airTurn = handling["airTurn"].Float()};
+            .airTurn = handling["airTurn"].Float(),
+            .strongest = handling["strongest"].Float(),
+            .gripReserve = handling["gripReserve"].Float(),
+            .turnAcceleration = handling["turnAcceleration"].Float(),
+            .mostDownforce = handling["mostDownforce"].Float(),
+            .climbingHelp = handling["climbingHelp"].Float(),
+            .leanArm = handling["leanArm"].Float(),
+            .diveArm = handling["diveArm"].Float(),
+            .steering = ReadSteering(handling["steering"]),
+            .traction = ReadTraction(handling["traction"]),
+            .drift = ReadDrift(handling["drift"]),
+            .wall = ReadWall(handling["wall"]),
+            .upright = ReadRighting(handling["upright"]),
+            .air = ReadAir(handling["air"])};
 }
 
 VehicleTuning::Camera ReadCamera(const Content& camera) {

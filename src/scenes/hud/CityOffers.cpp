@@ -1,4 +1,5 @@
 #include "data/design/RewardTables.h"
+#include "data/design/Tables.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/widgets/Panels.h"
 #include "screens/hud/UIGamePlayManager.h"
@@ -20,7 +21,7 @@ ui::Node CountdownRing(ui::Node parent, float size) {
     return ring;
 }
 
-void AddGifts(const HudLayers& layers) {
+void AddGifts(const HudLayers& layers, int bonusCoins) {
     // Outside the fading layer, so that its cycle goes on behind a cut scene.
     auto& gifts = layers.behind.Add<UIGameOtherGift>();
     const ui::Node gift = ui::Solid(layers.driving, kClear)
@@ -44,8 +45,12 @@ void AddGifts(const HudLayers& layers) {
     const ui::Node clock = ui::Box(bonus, "Clock", 104, 104).At(ui::kMidLeft, 28, 4);
     gifts.fill = CountdownRing(clock, 104);
     ui::Picture(clock, "video").Size(60);
-    ui::Label(bonus, "+2500", ui::kHeading).WithArt("coin").Size(226, 70).At(ui::kMidRight, -16, 4);
+    ui::Label(bonus, fmt::format("+{}", bonusCoins), ui::kHeading)
+        .WithArt("coin")
+        .Size(226, 70)
+        .At(ui::kMidRight, -16, 4);
     gifts.bonusCoin = bonus;
+    gifts.bonusCoins = bonusCoins;
 
     layers.hud.btnGift = gift;
     layers.hud.uIGameOtherGift = gifts;
@@ -63,7 +68,7 @@ void AddAdBreak(const HudLayers& layers) {
     layers.hud.uIShowInterInCity = warning;
 }
 
-void AddBreakGift(const HudLayers& layers) {
+void AddBreakGift(const HudLayers& layers, int coins, int videoCoins) {
     const Popup popup =
         BuildPopup(layers.front, "Break gift", "THANK YOU!", 1000, 600, ui::Hue::Purple);
     // High enough for its buttons to clear the toast that follows an ad.
@@ -72,26 +77,31 @@ void AddBreakGift(const HudLayers& layers) {
     ui::Rays(popup.window, 380).At(ui::kCenter, 0, 90);
     ui::Picture(popup.window, "coin_pile").Size(230).At(ui::kCenter, 0, 100);
     ui::Label(popup.window, "A little something for your patience.").At(ui::kCenter, 0, -70);
-    ui::TextButton(popup.window, "200", ui::Hue::Blue)
+    ui::TextButton(popup.window, std::to_string(coins), ui::Hue::Blue)
         .Named("No thanks")
         .WithArt("coin")
         .At(ui::kBottom, -230, 50)
         .OnClick(gift, &UICormercialGift::Click_NoThanks)
         .AsBack();
-    ui::VideoButton(popup.window, "GET 1000")
+    ui::VideoButton(popup.window, fmt::format("GET {}", videoCoins))
         .Size(440, 120)
         .At(ui::kBottom, 200, 50)
         .OnClick(gift, &UICormercialGift::Click_Ads)
         .Pulse();
     layers.hud.uICormercialGift = gift;
+    layers.hud.comercialCoins = coins;
+    layers.hud.comercialX2Coins = videoCoins;
 }
 
 } // namespace
 
 void AddCityOffers(const HudLayers& layers) {
-    AddGifts(layers);
+    const Content coins = Resources::Table("tuning/city")["coinRewards"];
+    AddGifts(layers, Tables::AtLeast(coins["bonusVideo"], 0));
     AddAdBreak(layers);
-    AddBreakGift(layers);
+    AddBreakGift(layers, Tables::AtLeast(coins["adBreak"], 0),
+                 Tables::AtLeast(coins["adBreakVideo"], 0));
+    layers.hud.wantedCoins = Tables::AtLeast(coins["fiveStars"], 0);
 }
 
 void AddWordBar(const HudLayers& layers) {

@@ -189,9 +189,13 @@ void UIGamePlayManager::SpawnParCoin(ParCoinType type) {
 
 void UIGamePlayManager::BonusCoin() {
     switch (std::exchange(parCoinType, ParCoinType::None)) {
-    case ParCoinType::Wanted: EarnCoins(3000, FirebaseEvent::VALUE_WANTED_5_STARS); break;
-    case ParCoinType::ComercialX2: EarnCoins(1000, FirebaseEvent::VALUE_COMMERCIAL_COIN_X2); break;
-    case ParCoinType::Comercial: EarnCoins(200, FirebaseEvent::VALUE_COMMERCIAL_COIN); break;
+    case ParCoinType::Wanted: EarnCoins(wantedCoins, FirebaseEvent::VALUE_WANTED_5_STARS); break;
+    case ParCoinType::ComercialX2:
+        EarnCoins(comercialX2Coins, FirebaseEvent::VALUE_COMMERCIAL_COIN_X2);
+        break;
+    case ParCoinType::Comercial:
+        EarnCoins(comercialCoins, FirebaseEvent::VALUE_COMMERCIAL_COIN);
+        break;
     case ParCoinType::None: break;
     }
 }

@@ -72,6 +72,10 @@ public:
     Ref<UITrafficFine> uITrafficFine;
     Ref<UICormercialGift> uICormercialGift;
     ParCoinType parCoinType = ParCoinType::None; ///< What the running coin burst will pay.
+    /// Coins paid when a burst of each kind ends.
+    int wantedCoins = 0;
+    int comercialCoins = 0;
+    int comercialX2Coins = 0;
 
     void OnGameUI();
     void OffGameUI();

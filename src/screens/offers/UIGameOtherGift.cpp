@@ -16,7 +16,6 @@
 #include <utility>
 
 namespace {
-constexpr int kBonusCoins = 2500;
 constexpr int kBonusSeconds = 6;
 } // namespace
 
@@ -91,10 +90,10 @@ void UIGameOtherGift::ClickCoin() {
 void UIGameOtherGift::GrantBonus() {
     if (!std::exchange(m_bonusUnpaid, false))
         return;
-    Base::FirebaseManager::LogEarnVirtualCurrency(kBonusCoins,
+    Base::FirebaseManager::LogEarnVirtualCurrency(bonusCoins,
                                                   FirebaseEvent::VALUE_X6_MAINCITY_COINS);
-    UserDataManager::Instance->SetUserCoin(kBonusCoins);
+    UserDataManager::Instance->SetUserCoin(bonusCoins);
     VideoReward::CountWatched();
-    UIGamePlayManager::Instance->animCollect->Init(RewardType::Coin, kBonusCoins);
+    UIGamePlayManager::Instance->animCollect->Init(RewardType::Coin, bonusCoins);
     WithdrawBonus(-390);
 }

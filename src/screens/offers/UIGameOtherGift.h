@@ -17,6 +17,7 @@ public:
     WaitSeconds oneSecondtime{1};
     WaitSeconds secondtime{10};
     RoutineHandle showOn, showGift;
+    int bonusCoins = 0; ///< What the bonus-coin button pays.
 
     void CheckToShowGift();
     void ShowBonusCoin();

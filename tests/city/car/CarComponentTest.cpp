@@ -15,13 +15,18 @@ TEST_F(CarComponentTest, StatsAndUpgradesReachTheNextCar) {
     stats.handling = 80;
     stats.nitro = 12;
     using enum UpgradeType;
-    for (const auto& [type, levels] : {std::pair{Speed, 10}, {Accel, 3}, {Handling, 2}, {Nitro, 3}})
+    constexpr int kSpeedLevels = 10;
+    constexpr int kAccelLevels = 3;
+    for (const auto& [type, levels] :
+         {std::pair{Speed, kSpeedLevels}, {Accel, kAccelLevels}, {Handling, 2}, {Nitro, 3}})
         for (int level = 0; level < levels; ++level)
             player().SetCarUpgrade(type, 0);
 
     Play("tap \"Respawn\"");
-    EXPECT_FLOAT_EQ(car().maxSpeed, 110);
-    EXPECT_FLOAT_EQ(car().maxEngineTorque, 330);
+    // The top speed is half the listed speed, and each level adds a hundredth of that speed; each
+    // level adds 10 to the torque.
+    EXPECT_FLOAT_EQ(car().maxSpeed, stats.speed / 2 + stats.speed / 2 * kSpeedLevels / 100);
+    EXPECT_FLOAT_EQ(car().maxEngineTorque, stats.accel + 10 * kAccelLevels);
     EXPECT_FLOAT_EQ(car().stabilityStrength, 0.9f);
     EXPECT_FLOAT_EQ(car().tractionStrength, 0.9f);
     EXPECT_FLOAT_EQ(car().nitroUseTime, 2.5f);
@@ -38,7 +43,7 @@ TEST_F(CarComponentTest, NitroRaisesTheTopSpeedWhileHeldAndCountsEachPress) {
     };
     for (const float presses : {1, 2}) {
         boost(true);
-        EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed + 30);
+        EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed + CarComponent::kNitroExtraSpeed);
         boost(false);
         EXPECT_FLOAT_EQ(car().maxSpeed, topSpeed);
         EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::UseNitro), presses);
@@ -59,7 +64,8 @@ TEST_F(CarComponentTest, BrakesLightlyWhenItCoasts) {
 TEST_F(CarComponentTest, CountsDistanceInTheFreeCityOnlyAndBanksItInTheBackground) {
     const Vec3 start = car().transform().Position();
     Play("hold throttle 2\nbackground 1");
-    const float km = glm::distance(start, car().transform().Position()) / 800;
+    const float km =
+        glm::distance(start, car().transform().Position()) / CarComponent::kMetresPerKm;
     EXPECT_NEAR(player().GetUserKm(), km, km * 0.1f);
     EXPECT_LT(hud().uISpeedDetail->totalDistance, km * 0.1f);
 
@@ -71,5 +77,5 @@ TEST_F(CarComponentTest, CountsDistanceInTheFreeCityOnlyAndBanksItInTheBackgroun
     // counted, only the metre or so that it rolls on.
     UIInstance::Instance->currentMission = MissionType::None;
     game.Wait(0.05);
-    EXPECT_LT(hud().uISpeedDetail->totalDistance, 1.5f / 800);
+    EXPECT_LT(hud().uISpeedDetail->totalDistance, 1.5f / CarComponent::kMetresPerKm);
 }

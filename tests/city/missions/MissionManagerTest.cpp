@@ -1,6 +1,7 @@
 #include "city/missions/LevelManager.h"
 #include "city/missions/MissionBankManager.h"
 #include "city/missions/UIRadaMission.h"
+#include "data/design/GameDataManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
 #include "screens/hud/UISpeedDetail.h"
@@ -25,15 +26,19 @@ protected:
 
 TEST_F(MissionManagerTest, PlaysTheSavedLevelOrStartsOver) {
     using enum MissionType;
+    const GameLevelData& levels = GameDataManager::Instance->gameLevelData;
+    const auto taxis = static_cast<int>(levels.shipperLevel.size());
+    const auto trials = static_cast<int>(levels.radaLevel.size());
+    const auto ramps = static_cast<int>(levels.megaRampLevel.size());
     const struct {
         MissionType kind;
         int saved, played;
         const char* event;
-    } cases[] = {{Shipper, 10, 0, "x_level_ship_start"},
-                 {Rada, 9, 9, "x_level_rada_start"},
+    } cases[] = {{Shipper, taxis, 0, "x_level_ship_start"},
+                 {Rada, trials - 1, trials - 1, "x_level_rada_start"},
                  {ZigZag, -4, 0, "x_level_zigzac_start"},
-                 {MegaRamp, 29, 29, "x_level_megaramp_start"},
-                 {MegaRamp, 30, 0, "x_level_megaramp_start"}};
+                 {MegaRamp, ramps - 1, ramps - 1, "x_level_megaramp_start"},
+                 {MegaRamp, ramps, 0, "x_level_megaramp_start"}};
     PlayerPreb::SetPlayerSession(8);
     for (const auto& level : cases) {
         SCOPED_TRACE(level.event);

@@ -49,7 +49,7 @@ TEST_F(WantedTest, TenHitsMakeAStarEachStarAChaserAndTheFifthPaysOnce) {
     // A second burst must not swallow the first one's coins.
     hud().SpawnParCoin(ParCoinType::Comercial);
     Play("see \"MOST WANTED!\" 1\nwait 3");
-    EXPECT_EQ(Coins(), coins + 3000 + 200);
+    EXPECT_EQ(Coins(), coins + CoinReward("fiveStars") + CoinReward("adBreak"));
 }
 
 TEST_F(WantedTest, KnockingOverPropsEarnsTheFirstStar) {

@@ -1,6 +1,7 @@
 #include "city/Player.h"
 #include "city/missions/LevelManager.h"
 #include "city/missions/MissionTriggers.h"
+#include "platform/core/Content.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/GameTest.h"
 
@@ -36,12 +37,19 @@ void PrintTo(const Attempt& attempt, std::ostream* out) {
     *out << attempt.kind << '_' << attempt.level << "_car_" << attempt.car;
 }
 
-/// Every level in the slowest car, and the hardest of each kind in the car of a new player.
+/// Every level that levels.json lists in the slowest car, and the hardest of each kind in the car
+/// of a new player.
 std::vector<Attempt> Attempts() {
-    const std::pair<std::string, int> kinds[] = {
-        {"RopeBank", 10}, {"Shipper", 10}, {"Rada", 10}, {"ZigZag", 10}, {"MegaRamp", 30}};
+    // The cases are made before any engine exists, so the table is read where it is written.
+    const Content levels = Content::Read("../content/data/levels.json");
+    const std::pair<std::string, std::string> kinds[] = {{"RopeBank", "ropeBankLevel"},
+                                                         {"Shipper", "shipperLevel"},
+                                                         {"Rada", "radaLevel"},
+                                                         {"ZigZag", "zigzagLevel"},
+                                                         {"MegaRamp", "megaRampLevel"}};
     std::vector<Attempt> attempts;
-    for (const auto& [kind, count] : kinds) {
+    for (const auto& [kind, list] : kinds) {
+        const auto count = static_cast<int>(levels[list].Items().size());
         for (int level = 0; level < (kEveryLevel ? count : 1); ++level)
             attempts.push_back({kind, level, kSlowestCar});
         attempts.push_back({kind, count - 1, kTrialCar});

@@ -2,6 +2,7 @@
 #include "data/design/GameDataManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/graphics/PostVolume.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -41,16 +42,18 @@ TEST_F(HudTest, HidesAndFallsSilentBehindAnOverlay) {
 }
 
 TEST_F(HudTest, ACoinBurstPaysOnceAtItsEndOrAtTheEndOfTheScene) {
+    const Content rewards = Resources::Table("tuning/city")["coinRewards"];
     const int coins = player().GetUserCoin();
     hud().SpawnParCoin(ParCoinType::ComercialX2);
     EXPECT_EQ(player().GetUserCoin(), coins);
     game.Wait(2);
-    EXPECT_EQ(player().GetUserCoin(), coins + 1000);
+    const int watched = rewards["adBreakVideo"].Int();
+    EXPECT_EQ(player().GetUserCoin(), coins + watched);
 
     hud().SpawnParCoin(ParCoinType::Wanted);
     LoadCity();
     game.Wait(2);
-    EXPECT_EQ(player().GetUserCoin(), coins + 4000);
+    EXPECT_EQ(player().GetUserCoin(), coins + watched + rewards["fiveStars"].Int());
 }
 
 TEST_F(HudTest, TheDialDoublesFromTenAndTheLensBendsFromAHundred) {

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kCoinsInPile = 500;
+
 class CityOffersTest : public FreeCityTest {
 protected:
     void BeginAdBreak() { Reopen(PanelOf(*hud().uIShowInterInCity)); }
@@ -28,14 +30,15 @@ TEST_F(CityOffersTest, OneBonusPaysOnceByVideoOrWithoutAds) {
     Play("mash \"Bonus coins\" 3");
     WatchVideo();
     Play("see \"TAP TO COLLECT\"\nkey back\ngone \"Bonus coins\" 2");
-    EXPECT_EQ(Coins(), coins + 3000);
+    const int paid = kCoinsInPile + CoinReward("bonusVideo");
+    EXPECT_EQ(Coins(), coins + paid);
 
     Play("pref RemoveAds 1");
     Visit("Pickup_coins_01");
     game.Wait(1.5);
     hud().uIGameOtherGift->ClickCoin();
     hud().uIGameOtherGift->ClickCoin();
-    EXPECT_EQ(Coins(), coins + 6000);
+    EXPECT_EQ(Coins(), coins + 2 * paid);
     EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::WatchAds), 2);
 }
 
@@ -45,12 +48,15 @@ TEST_F(CityOffersTest, AnAdBreakEndsInOneGift) {
     Play("see \"AD BREAK\" 1\nwait 5\ngone \"InterstitialAd\" 0\ntap \"AdClose\"\n"
          "see \"THANK YOU!\" 2");
 
-    const char* video = "tap \"GET 1000\"\nsee \"Reward earned\"\ntap \"AdClose\"";
-    const std::pair<std::string, int> answers[] = {{"mash \"No thanks\" 4", 200},
-                                                   {"wait 5", 200},
-                                                   {video, 1000},
-                                                   {std::string("wait 4.6\n") + video, 1000},
-                                                   {"tap \"GET 1000\"\ntap \"AdClose\"", 200}};
+    const int free = CoinReward("adBreak");
+    const int watched = CoinReward("adBreakVideo");
+    const std::string getVideo = fmt::format("tap \"GET {}\"", watched);
+    const std::string video = getVideo + "\nsee \"Reward earned\"\ntap \"AdClose\"";
+    const std::pair<std::string, int> answers[] = {{"mash \"No thanks\" 4", free},
+                                                   {"wait 5", free},
+                                                   {video, watched},
+                                                   {"wait 4.6\n" + video, watched},
+                                                   {getVideo + "\ntap \"AdClose\"", free}};
     for (const auto& [answer, gift] : answers) {
         const int coins = Coins();
         hud().uICormercialGift->Init();
@@ -62,12 +68,13 @@ TEST_F(CityOffersTest, AnAdBreakEndsInOneGift) {
 TEST_F(CityOffersTest, AVideoThatAnswersAfterTheThankYouHasRunOutPaysNothingMore) {
     const int coins = Coins();
     hud().uICormercialGift->Init();
-    Play("wait 3\ntap \"GET 1000\"\nsee \"RewardedAd\"\nwait 0.1");
+    Play(fmt::format("wait 3\ntap \"GET {}\"\nsee \"RewardedAd\"\nwait 0.1",
+                     CoinReward("adBreakVideo")));
     Time::SetScale(1); // So that the offer's seconds pass while the video is on its way.
     Play("gone \"THANK YOU!\" 3");
     WatchVideo();
     game.Wait(3);
-    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(Coins(), coins + CoinReward("adBreak"));
 }
 
 TEST_F(CityOffersTest, AMissionOfferDoesNotAcceptItselfBehindAnAdBreak) {

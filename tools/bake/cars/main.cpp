@@ -20,10 +20,13 @@ public:
     explicit CarBaker(const Folders& folders)
         : m_source(folders.content / "cars"), m_assets(folders.assets),
           m_workshop(Workshop::Read(m_source)),
-          m_colors(Content::Read(folders.content / "data/parts.json")["color"]) {}
+          m_colors(Content::Read(folders.content / "data/parts.json")["color"]),
+          m_catalogue(Content::Read(folders.content / "data/cars.json")["playerCar"]) {}
 
     void Bake() {
         const Content fleet = Content::Read(m_source / "fleet.json");
+        if (fleet["players"].Items().size() != m_catalogue.Items().size())
+            fleet["players"].Fail("must have one entry for each car of data/cars.json");
         QueueEach(fleet["players"], &CarBaker::BakePlayerCar);
         QueueEach(fleet["traffic"], &CarBaker::BakeTrafficCar);
         QueueEach(m_workshop.wheels["tires"], &CarBaker::BakeTirePicture);
@@ -52,15 +55,17 @@ private:
         return shape;
     }
 
-    Model PlayerCar(const Content& entry) const {
+    /// `paint` is the id of a garage colour.
+    Model PlayerCar(const Content& entry, const Content& paint) const {
         for (const Content& color : m_colors.Items())
-            if (color["id"].Int() == entry["paint"].Int())
+            if (color["id"].Int() == paint.Int())
                 return BuildPlayerCar(ReadShape(entry), color["color"].AsColor(), m_workshop);
-        entry["paint"].Fail("is not the id of a garage colour");
+        paint.Fail("is not the id of a garage colour");
     }
 
+    /// Painted in its factory colour, which the game save also starts from.
     void BakePlayerCar(const Content& entry, size_t id) const {
-        Model model = PlayerCar(entry);
+        Model model = PlayerCar(entry, m_catalogue.Items().at(id)["paint"]);
         Extras& extras = model.NodeNamed("body").extras;
         extras["id"] = static_cast<int>(id);
         extras["enginePitch"] = entry["enginePitch"].Float();
@@ -121,7 +126,9 @@ private:
 
     /// Skin 0 is the bare paint, and the drawings follow it in the order of their names.
     void QueueSkins(const Content& shownOn) {
-        m_jobs.push_back([=, this] { WritePartPicture(PlayerCar(shownOn), kSkinShot, "skin", 0); });
+        m_jobs.push_back([=, this] {
+            WritePartPicture(PlayerCar(shownOn, shownOn["paint"]), kSkinShot, "skin", 0);
+        });
         size_t count = 0;
         for (const std::filesystem::path& file : ListFiles(m_source / "skins", ".svg")) {
             m_jobs.push_back([=, this, id = ++count] {
@@ -130,7 +137,7 @@ private:
                 decal.WritePng(m_assets / fmt::format("parts/skins/skin_{:02}.png", id));
                 Shot shot = kSkinShot;
                 shot.decal = &decal;
-                WritePartPicture(PlayerCar(shownOn), shot, "skin", id);
+                WritePartPicture(PlayerCar(shownOn, shownOn["paint"]), shot, "skin", id);
             });
         }
     }
@@ -139,6 +146,7 @@ private:
     const std::filesystem::path m_assets;
     const Workshop m_workshop;
     const Content m_colors;
+    const Content m_catalogue; ///< The player cars of the game's design data, in id order.
     std::vector<std::function<void()>> m_jobs;
 };
 
