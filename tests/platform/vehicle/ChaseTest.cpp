@@ -1,4 +1,6 @@
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -60,11 +62,36 @@ TEST_F(ChaseTest, TheCameraStaysOutOfLeavesThatTheCarDrivesThrough) {
     EXPECT_TRUE(touches->hits.empty());
 }
 
-/// Nothing the camera's rays can see stands between it and the car's roof.
+/// Whether the segment passes through the box, worked out apart from the physics, whose rays the
+/// camera itself is steered by.
+bool Crosses(Vec3 from, Vec3 to, Vec3 low, Vec3 high) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = to[axis] - from[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (from[axis] <= low[axis] || from[axis] >= high[axis])
+                return false;
+            continue;
+        }
+        const float a = (low[axis] - from[axis]) / along;
+        const float b = (high[axis] - from[axis]) / along;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter < leave;
+}
+
+/// No block of the test, wall or sheet, stands between the camera and the car's roof. The blocks
+/// must be level boxes.
 bool CanSee(const Transform& camera, const VehicleController& car) {
     const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
     const Vec3 eye = camera.Position();
-    return !Physics::RaycastView(eye, NormalizeOr(roof - eye, kUp), glm::distance(eye, roof));
+    return std::ranges::none_of(Service<World>().Roots(), [&](const auto& object) {
+        const auto* box = object->template GetComponent<BoxCollider>();
+        const Vec3 center = object->transform().Position();
+        return box && Crosses(eye, roof, center - box->size / 2.0f, center + box->size / 2.0f);
+    });
 }
 
 TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
@@ -105,6 +132,40 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
         EXPECT_GT(closest, 0.2f) << "the car never came under it";
         // Once past the sheet, the camera climbs back rather than jumping up.
         EXPECT_LT(steepestRise, 0.1f);
+    }
+}
+
+TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
+    struct Front {
+        const char* name;
+        Vec3 center, size; ///< Of what stands before the house's wall, at z = -8.5.
+        bool canopy;       ///< Seen only by the camera's rays, as a roof's eaves are.
+    };
+    const Front fronts[] = {
+        {"a low garden wall", {0, 0.6f, -5}, {30, 1.2f, 0.4f}, false},
+        {"the roof's eaves", {0, 3.2f, -7}, {30, 0.3f, 3}, true},
+    };
+    for (const Front& front : fronts) {
+        SCOPED_TRACE(front.name);
+        Restart();
+        AddBlock({0, 4, -9}, {30, 8, 1});
+        GameObject& block = AddBlock(front.center, front.size);
+        if (front.canopy)
+            block.layer = PhysicsLayer::kCanopy;
+        const Transform& camera = Spawn<ChaseCamera>().transform();
+        RunFrames(); // Places the camera.
+        int hidden = 0;
+        float nearest = 0; ///< The car's furthest way back, in metres along z.
+        HoldUntil(
+            {.brake = 1},
+            [&] {
+                hidden += !CanSee(camera, *car);
+                nearest = std::min(nearest, Position().z);
+                return false;
+            },
+            4);
+        EXPECT_EQ(hidden, 0);
+        EXPECT_LT(nearest, front.center.z + front.size.z / 2 + 3) << nearest;
     }
 }
 
