@@ -179,6 +179,33 @@ TEST_F(StoresTest, AnythingButAStoreOfOurOwnShapeIsDamage) {
     }
 }
 
+TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> odd{
+        {"folder", [](const fs::path& entry) { fs::create_directory(entry); }},
+        {"FIFO", [](const fs::path& entry) { mkfifo(entry.c_str(), 0600); }},
+        {"dangling link",
+         [&](const fs::path& entry) { fs::create_symlink(File("nowhere"), entry); }},
+    };
+    for (const char* journal : {"save.db-wal", "save.db-shm"}) {
+        for (size_t i = 0; i < odd.size(); ++i) {
+            SCOPED_TRACE(journal + (" as a " + odd[i].first));
+            const std::string record = journal + std::to_string(i);
+            SaveStore::Save("record", record);
+            Quit();
+            fs::remove(File(journal));
+            odd[i].second(File(journal));
+            Launch();
+            // The store itself is whole and newer than its last good copy, so it stays in use.
+            EXPECT_EQ(LoadRecord(), record);
+            EXPECT_FALSE(fs::exists(File("save.db.damaged-1")));
+            EXPECT_TRUE(fs::exists(
+                fs::symlink_status(File(journal + (".damaged-" + std::to_string(i + 1))))));
+            SaveStore::Save("record", "saved");
+            EXPECT_EQ(RecordOnDisk(), "saved");
+        }
+    }
+}
+
 TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
     SaveStore::Save("record", "kept");
     Quit();
