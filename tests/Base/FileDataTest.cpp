@@ -78,6 +78,25 @@ TEST_F(FileDataTest, WhatIsNoFileInItsPlaceIsReportedAndMovedAsideBySaving) {
     }
 }
 
+TEST_F(FileDataTest, AFileLargerThanAnySaveIsMovedAsideRatherThanCopiedAtEachSave) {
+    namespace fs = std::filesystem;
+    constexpr uintmax_t kLargest = 8 << 20;
+    Save("Ana");
+    fs::resize_file(file, kLargest + 1); // Sparse, and still a save at its start.
+    EXPECT_EQ(Load(), "Ana");
+    Save("Bea");
+    EXPECT_EQ(Load(), "Bea");
+    EXPECT_LT(fs::file_size(file), 4096u);
+    EXPECT_EQ(fs::file_size(dataDir.Path() / "slot.gd.damaged-1"), kLargest + 1);
+
+    // One at the cap may still be ours, and keeps its length like any other.
+    fs::resize_file(file, kLargest);
+    Save("Cy");
+    EXPECT_EQ(Load(), "Cy");
+    EXPECT_EQ(fs::file_size(file), kLargest);
+    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.damaged-2"));
+}
+
 TEST_F(FileDataTest, AWriteThatFailsHalfWayLeavesTheOldSave) {
     Save("Ana");
 
