@@ -19,12 +19,12 @@ class StoresTest : public EngineTest {
 protected:
     fs::path File(const std::string& name) const { return dataDir.Path() / name; }
 
-    /// What a restart would find if the game were killed this instant.
-    std::string RecordOnDisk() const {
+    /// What a restart would find in `store` if the game were killed this instant.
+    std::string RecordOnDisk(const std::string& store = "save.db") const {
         const TempDir copy;
-        for (const char* part : {"save.db", "save.db-wal"})
-            if (fs::is_regular_file(File(part)))
-                fs::copy_file(File(part), copy.Path() / part);
+        for (const char* part : {"", "-wal"})
+            if (fs::is_regular_file(File(store + part)))
+                fs::copy_file(File(store + part), copy.Path() / (std::string("save.db") + part));
         return std::get<std::string>(*KeyValueStore(copy.Path() / "save.db").Find("record"));
     }
 
@@ -204,6 +204,18 @@ TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
             EXPECT_EQ(RecordOnDisk(), "saved");
         }
     }
+}
+
+TEST_F(StoresTest, AFolderWhereTheLastGoodCopyIsMadeIsSetAside) {
+    SaveStore::Save("record", "old");
+    Quit();
+    fs::create_directories(File("save.db.backup.new") / "inside");
+    Launch();
+    SaveStore::Save("record", "new");
+    Quit();
+    EXPECT_EQ(RecordOnDisk("save.db.backup"), "new");
+    EXPECT_TRUE(fs::exists(File("save.db.backup.new.damaged-1") / "inside"));
+    Launch();
 }
 
 TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
