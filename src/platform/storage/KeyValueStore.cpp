@@ -226,11 +226,12 @@ void KeyValueStore::Failed(const StorageError& error) {
 void KeyValueStore::BackUp() {
     const fs::path unfinished = WithSuffix(m_backup, ".new");
     try {
-        // A copy that an earlier stop left unfinished is removed; a folder there is none of ours,
-        // and would keep the last good copy from ever being made again.
-        if (fs::is_directory(fs::symlink_status(unfinished)))
-            Log::Warning("{} is not a file; it is kept as {}", unfinished.string(),
-                         SetAside(unfinished).string());
+        // A copy that an earlier stop left unfinished is removed. A folder there, or in the last
+        // good copy's place, is none of ours, and would keep that copy from ever being made.
+        for (const fs::path& entry : {unfinished, m_backup})
+            if (fs::is_directory(fs::symlink_status(entry)))
+                Log::Warning("{} is not a file; it is kept as {}", entry.string(),
+                             SetAside(entry).string());
         fs::remove(unfinished);
         if (!m_database)
             return;

@@ -25,7 +25,9 @@ protected:
         for (const char* part : {"", "-wal"})
             if (fs::is_regular_file(File(store + part)))
                 fs::copy_file(File(store + part), copy.Path() / (std::string("save.db") + part));
-        return std::get<std::string>(*KeyValueStore(copy.Path() / "save.db").Find("record"));
+        const KeyValueStore opened(copy.Path() / "save.db");
+        const StoredValue* record = opened.Find("record");
+        return record ? std::get<std::string>(*record) : "none";
     }
 
     /// The record as a reader finds it that cannot make sense of "garbled".
@@ -207,15 +209,19 @@ TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
 }
 
 TEST_F(StoresTest, AFolderWhereTheLastGoodCopyIsMadeIsSetAside) {
-    SaveStore::Save("record", "old");
-    Quit();
-    fs::create_directories(File("save.db.backup.new") / "inside");
-    Launch();
-    SaveStore::Save("record", "new");
-    Quit();
-    EXPECT_EQ(RecordOnDisk("save.db.backup"), "new");
-    EXPECT_TRUE(fs::exists(File("save.db.backup.new.damaged-1") / "inside"));
-    Launch();
+    for (const std::string folder : {"save.db.backup.new", "save.db.backup"}) {
+        SCOPED_TRACE(folder);
+        SaveStore::Save("record", "old");
+        Quit();
+        fs::remove(File(folder));
+        fs::create_directories(File(folder) / "inside");
+        Launch();
+        SaveStore::Save("record", folder);
+        Quit();
+        EXPECT_EQ(RecordOnDisk("save.db.backup"), folder);
+        EXPECT_TRUE(fs::exists(File(folder + ".damaged-1") / "inside"));
+        Launch();
+    }
 }
 
 TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
