@@ -1,5 +1,8 @@
 #include "host/DataFolder.h"
 
+#include "platform/core/Log.h"
+#include "platform/storage/RewriteFile.h"
+
 #include <fmt/format.h>
 
 #include <cstring>
@@ -28,6 +31,24 @@ void CheckLength(const fs::path& folder) {
                                              full.native().size(), kMaxPathBytes, full.string()));
 }
 
+/// The descriptor of the folder's lock file, made when missing, or -1.
+int OpenLock(const fs::path& folder) {
+    const fs::path lock = folder / "lock";
+    const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::error_code error;
+    // A file that cannot be opened may be another copy's lock, and is left alone.
+    if (const fs::file_type type = fs::symlink_status(lock, error).type();
+        file >= 0 || type == fs::file_type::not_found || type == fs::file_type::regular)
+        return file;
+    // No game makes a folder or a link to nowhere there; it is kept, and the game goes on.
+    const fs::path aside = FreeDamagedName(lock);
+    fs::rename(lock, aside, error);
+    if (error)
+        return file;
+    Log::Warning("{} could not be opened; it is kept as {}", lock.string(), aside.string());
+    return open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
 } // namespace
 
 fs::path DataFolder::DefaultPath() {
@@ -45,7 +66,7 @@ DataFolder::DataFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (!error && access(path.c_str(), W_OK) == 0)
-        m_lockFile = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        m_lockFile = OpenLock(path);
     if (m_lockFile < 0)
         throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}",
                                              path.string(),

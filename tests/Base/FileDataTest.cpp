@@ -78,6 +78,46 @@ TEST_F(FileDataTest, WhatIsNoFileInItsPlaceIsReportedAndMovedAsideBySaving) {
     }
 }
 
+TEST_F(FileDataTest, WhatIsNoFileWhereTheNextSaveIsDraftedIsMovedAside) {
+    const std::filesystem::path draft = file.string() + ".tmp";
+    const std::vector<std::pair<std::string, std::function<void()>>> odd{
+        {"folder", [&] { std::filesystem::create_directories(draft / "inside"); }},
+        {"FIFO", [&] { mkfifo(draft.c_str(), 0600); }},
+        {"dangling link",
+         [&] { std::filesystem::create_symlink(draft.string() + "-gone", draft); }},
+    };
+    Save("Ana");
+    for (size_t i = 0; i < odd.size(); ++i) {
+        SCOPED_TRACE(odd[i].first);
+        odd[i].second();
+        int failures = 0;
+        Save(odd[i].first, [&](const std::exception&) { ++failures; });
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(Load(), odd[i].first);
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(fmt::format("{}.damaged-{}", draft.string(), i + 1))));
+    }
+}
+
+TEST_F(FileDataTest, AFileLargerThanAnySaveIsMovedAsideRatherThanCopiedAtEachSave) {
+    namespace fs = std::filesystem;
+    constexpr uintmax_t kLargest = 8 << 20;
+    Save("Ana");
+    fs::resize_file(file, kLargest + 1); // Sparse, and still a save at its start.
+    EXPECT_EQ(Load(), "Ana");
+    Save("Bea");
+    EXPECT_EQ(Load(), "Bea");
+    EXPECT_LT(fs::file_size(file), 4096u);
+    EXPECT_EQ(fs::file_size(dataDir.Path() / "slot.gd.damaged-1"), kLargest + 1);
+
+    // One at the cap may still be ours, and keeps its length like any other.
+    fs::resize_file(file, kLargest);
+    Save("Cy");
+    EXPECT_EQ(Load(), "Cy");
+    EXPECT_EQ(fs::file_size(file), kLargest);
+    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.damaged-2"));
+}
+
 TEST_F(FileDataTest, AWriteThatFailsHalfWayLeavesTheOldSave) {
     Save("Ana");
 

@@ -54,4 +54,20 @@ TEST(DataFolder, ALongerPathIsRefusedByNameBeforeAnythingIsMade) {
     }
 }
 
+TEST(DataFolder, AFolderOrALinkToNowhereInPlaceOfTheLockIsSetAside) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> odd{
+        {"folder", [](const fs::path& lock) { fs::create_directories(lock / "inside"); }},
+        {"link to nowhere",
+         [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "no/where", lock); }},
+    };
+    for (const auto& [kind, make] : odd) {
+        SCOPED_TRACE(kind);
+        const TempDir folder;
+        make(folder.Path() / "lock");
+        EXPECT_NO_THROW(host::DataFolder{folder.Path()});
+        EXPECT_TRUE(fs::is_regular_file(folder.Path() / "lock"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "lock.damaged-1")));
+    }
+}
+
 } // namespace

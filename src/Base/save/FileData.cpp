@@ -30,13 +30,16 @@ bool ReadGraph(const fs::path& file, const RecordView& record) {
 }
 
 /// A folder, a FIFO or a device in the file's place can be neither read nor replaced by a copy,
-/// so it is moved aside for the next save to start afresh.
-void SetAsideIfNoFile(const fs::path& file) {
-    if (fs::is_regular_file(file))
+/// so it is moved aside for the next save to start afresh. So is a file larger than any save,
+/// which each save would otherwise copy whole, since a rewrite never shortens the file.
+void SetAsideIfNoSave(const fs::path& file) {
+    const bool isFile = fs::is_regular_file(file);
+    if (isFile && fs::file_size(file) <= kMaxBytes)
         return;
     const fs::path aside = FreeDamagedName(file);
     fs::rename(file, aside);
-    Log::Warning("[FileData] {}: is not a file; it is kept as {}", file.string(), aside.string());
+    Log::Warning("[FileData] {}: {}; it is kept as {}", file.string(),
+                 isFile ? "is larger than any save" : "is not a file", aside.string());
 }
 
 void KeepIfUnreadable(const fs::path& file, const RecordView& scratch) {
@@ -63,7 +66,7 @@ void FileData::Write(const std::string& fileName, const RecordView& data, const 
     const fs::path file = PathOf(fileName);
     try {
         if (fs::exists(file))
-            SetAsideIfNoFile(file);
+            SetAsideIfNoSave(file);
         const bool existed = fs::exists(file);
         if (existed)
             KeepIfUnreadable(file, scratch);

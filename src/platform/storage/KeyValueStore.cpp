@@ -38,6 +38,19 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
+/// A journal of ours is a file. A folder, FIFO or dangling link in its place holds nothing of the
+/// store, yet stops SQLite opening it; it goes aside on its own, and the store is read without it.
+void SetAsideOddJournal(const fs::path& file) {
+    for (const char* part : {"-wal", "-shm"}) {
+        const fs::path journal = WithSuffix(file, part);
+        if (IsMissing(journal) || IsFile(journal))
+            continue;
+        const fs::path aside = FreeDamagedName(journal);
+        fs::rename(journal, aside);
+        Log::Warning("{} is not a file; it is kept as {}", journal.string(), aside.string());
+    }
+}
+
 void RemoveQuietly(const fs::path& file) {
     std::error_code ignored;
     for (const char* part : {"", "-journal", "-wal"})
@@ -108,6 +121,7 @@ void KeyValueStore::Reject(const std::string& reason) {
 
 void KeyValueStore::Open() {
     m_values.clear();
+    SetAsideOddJournal(m_file);
     // Only a stop between setting a damaged file aside and copying its last good copy in leaves a
     // copy with no file. Starting afresh then would back the empty store up over that copy.
     if (IsMissing(m_file) && !IsMissing(m_backup)) {
@@ -212,6 +226,12 @@ void KeyValueStore::Failed(const StorageError& error) {
 void KeyValueStore::BackUp() {
     const fs::path unfinished = WithSuffix(m_backup, ".new");
     try {
+        // A copy that an earlier stop left unfinished is removed. A folder there, or in the last
+        // good copy's place, is none of ours, and would keep that copy from ever being made.
+        for (const fs::path& entry : {unfinished, m_backup})
+            if (fs::is_directory(fs::symlink_status(entry)))
+                Log::Warning("{} is not a file; it is kept as {}", entry.string(),
+                             SetAside(entry).string());
         fs::remove(unfinished);
         if (!m_database)
             return;

@@ -29,8 +29,8 @@ using StoredValue = std::variant<int64_t, double, std::string>;
 /// One SQLite file of values under string keys. Reads come from memory; each change is written
 /// through. A damaged file is renamed to FILE.damaged-N and the last good copy, FILE.backup, takes
 /// its place. So is anything in the file's place that is not a file, such as a folder, a FIFO or a
-/// dangling link. On a full disk the store keeps working in memory and writes all it holds with
-/// the first change that fits.
+/// dangling link; in its journal's place, only that entry is set aside. On a full disk the store
+/// keeps working in memory and writes all it holds with the first change that fits.
 class KeyValueStore {
 public:
     /// Creates the file when there is none, or with the first write when there is no room for it.

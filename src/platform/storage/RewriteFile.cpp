@@ -1,5 +1,7 @@
 #include "platform/storage/RewriteFile.h"
 
+#include "platform/core/Log.h"
+
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -19,6 +21,15 @@ void WriteSynced(const fs::path& file, const char* mode, std::string_view bytes)
 
 void RewriteFileStart(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.string() + ".tmp";
+    // A draft that a stop left behind is overwritten. Anything else in its place, such as a folder
+    // or a FIFO, could neither be written nor replaced, and would fail every save; it is kept
+    // aside.
+    if (const fs::file_status status = fs::symlink_status(draft);
+        fs::exists(status) && !fs::is_regular_file(status)) {
+        const fs::path aside = FreeDamagedName(draft);
+        fs::rename(draft, aside);
+        Log::Warning("{} is not a file; it is kept as {}", draft.string(), aside.string());
+    }
     try {
         const bool exists = fs::exists(file);
         if (exists)

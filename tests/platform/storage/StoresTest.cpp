@@ -19,13 +19,15 @@ class StoresTest : public EngineTest {
 protected:
     fs::path File(const std::string& name) const { return dataDir.Path() / name; }
 
-    /// What a restart would find if the game were killed this instant.
-    std::string RecordOnDisk() const {
+    /// What a restart would find in `store` if the game were killed this instant.
+    std::string RecordOnDisk(const std::string& store = "save.db") const {
         const TempDir copy;
-        for (const char* part : {"save.db", "save.db-wal"})
-            if (fs::is_regular_file(File(part)))
-                fs::copy_file(File(part), copy.Path() / part);
-        return std::get<std::string>(*KeyValueStore(copy.Path() / "save.db").Find("record"));
+        for (const char* part : {"", "-wal"})
+            if (fs::is_regular_file(File(store + part)))
+                fs::copy_file(File(store + part), copy.Path() / (std::string("save.db") + part));
+        const KeyValueStore opened(copy.Path() / "save.db");
+        const StoredValue* record = opened.Find("record");
+        return record ? std::get<std::string>(*record) : "none";
     }
 
     /// The record as a reader finds it that cannot make sense of "garbled".
@@ -175,6 +177,49 @@ TEST_F(StoresTest, AnythingButAStoreOfOurOwnShapeIsDamage) {
         EXPECT_EQ(RecordOnDisk(), "good");
         Quit();
         EXPECT_NO_THROW(Database(File("save.db.backup")).ReadAll());
+        Launch();
+    }
+}
+
+TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> odd{
+        {"folder", [](const fs::path& entry) { fs::create_directory(entry); }},
+        {"FIFO", [](const fs::path& entry) { mkfifo(entry.c_str(), 0600); }},
+        {"dangling link",
+         [&](const fs::path& entry) { fs::create_symlink(File("nowhere"), entry); }},
+    };
+    for (const char* journal : {"save.db-wal", "save.db-shm"}) {
+        for (size_t i = 0; i < odd.size(); ++i) {
+            SCOPED_TRACE(journal + (" as a " + odd[i].first));
+            const std::string record = journal + std::to_string(i);
+            SaveStore::Save("record", record);
+            Quit();
+            fs::remove(File(journal));
+            odd[i].second(File(journal));
+            Launch();
+            // The store itself is whole and newer than its last good copy, so it stays in use.
+            EXPECT_EQ(LoadRecord(), record);
+            EXPECT_FALSE(fs::exists(File("save.db.damaged-1")));
+            EXPECT_TRUE(fs::exists(
+                fs::symlink_status(File(journal + (".damaged-" + std::to_string(i + 1))))));
+            SaveStore::Save("record", "saved");
+            EXPECT_EQ(RecordOnDisk(), "saved");
+        }
+    }
+}
+
+TEST_F(StoresTest, AFolderWhereTheLastGoodCopyIsMadeIsSetAside) {
+    for (const std::string folder : {"save.db.backup.new", "save.db.backup"}) {
+        SCOPED_TRACE(folder);
+        SaveStore::Save("record", "old");
+        Quit();
+        fs::remove(File(folder));
+        fs::create_directories(File(folder) / "inside");
+        Launch();
+        SaveStore::Save("record", folder);
+        Quit();
+        EXPECT_EQ(RecordOnDisk("save.db.backup"), folder);
+        EXPECT_TRUE(fs::exists(File(folder + ".damaged-1") / "inside"));
         Launch();
     }
 }
