@@ -14,6 +14,19 @@ constexpr float kMaxAccel = 950;
 constexpr float kMaxHandling = 75;
 constexpr float kMaxNitro = 3;
 
+int ReadPaint(const Content& json) {
+    return Tables::AtLeast(json["paint"], 0);
+}
+
+/// The player cars, one for each car of the game save.
+std::vector<Content> PlayerCars(const Content& json) {
+    constexpr size_t kCount = Base::Halvren::UserData::kCarCount;
+    std::vector<Content> cars = json["playerCar"].Items();
+    if (cars.size() != kCount)
+        json["playerCar"].Fail(fmt::format("must have the {} cars of the game save", kCount));
+    return cars;
+}
+
 CarItemData ReadCar(const Content& json) {
     CarItemData car;
     car.ReadCommon(json, ItemType::Car);
@@ -27,17 +40,22 @@ CarItemData ReadCar(const Content& json) {
     car.accel = Tables::Between(json["accel"], 1, kMaxAccel);
     car.handling = Tables::Between(json["handling"], 1, kMaxHandling);
     car.nitro = Tables::Between(json["nitro"], 0, kMaxNitro);
-    car.paint = Tables::AtLeast(json["paint"], 0);
+    car.paint = ReadPaint(json);
     return car;
 }
 
 } // namespace
 
 CarGameData CarGameData::Read(const Content& json) {
-    constexpr size_t kCount = Base::Halvren::UserData::kCarCount;
-    if (json["playerCar"].Items().size() != kCount)
-        json["playerCar"].Fail(fmt::format("must have the {} cars of the game save", kCount));
-    return {Tables::NumberedList(json["playerCar"], kCount, ReadCar),
+    const size_t count = PlayerCars(json).size();
+    return {Tables::NumberedList(json["playerCar"], count, ReadCar),
             Tables::List(json["robBankCar"], 0, ReadCar),
             Tables::List(json["policeCar"], 0, ReadCar)};
+}
+
+std::vector<int> CarGameData::FactoryPaints(const Content& json) {
+    std::vector<int> paints;
+    for (const Content& car : PlayerCars(json))
+        paints.push_back(ReadPaint(car));
+    return paints;
 }

@@ -23,4 +23,7 @@ struct CarGameData {
     std::vector<CarItemData> policeCar;
 
     static CarGameData Read(const Content& json);
+    /// Only each player car's `paint`, in id order, which a new save starts from. Throws
+    /// ContentError.
+    static std::vector<int> FactoryPaints(const Content& json);
 };

@@ -1,6 +1,7 @@
 #include "data/progress/UserData.h"
 
 #include "Base/Find.h"
+#include "data/design/CarGameData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/storage/Record.h"
@@ -20,16 +21,9 @@ void UserAchievementData::Fields(RecordView& fields) {
 namespace Base::Halvren {
 namespace {
 
-/// Each car's factory colour: the `paint` of its entry in the car catalogue, which the car models
-/// are also baked in.
+/// Each car's factory colour, which the car models are also baked in.
 std::vector<int> FactoryPaints() {
-    const Content catalogue = Resources::Table("data/cars")["playerCar"];
-    std::vector<int> paints;
-    for (const Content& car : catalogue.Items())
-        paints.push_back(car["paint"].Int());
-    if (paints.size() != UserData::kCarCount)
-        catalogue.Fail(fmt::format("must have the {} cars of the game save", UserData::kCarCount));
-    return paints;
+    return CarGameData::FactoryPaints(Resources::Table("data/cars"));
 }
 
 UserCarData LockedCar(int id, int color) {
