@@ -24,11 +24,11 @@ void CheckLength(const fs::path& folder) {
     // SQLite refuses a database whose full name, with its links followed, passes 512 bytes. The
     // longest name that the game opens in the folder, "/prefs.db.backup.new", takes 20 of them,
     // and the rest of the margin is kept for names to come.
-    constexpr size_t kMaxPathBytes = DataFolder::kMaxPathBytes;
-    if (full.native().size() > kMaxPathBytes)
+    if (full.native().size() > DataFolder::kMaxPathBytes)
         throw std::runtime_error(fmt::format("the path of the data folder is too long: {} bytes, "
                                              "where at most {} can be used: {}",
-                                             full.native().size(), kMaxPathBytes, full.string()));
+                                             full.native().size(), DataFolder::kMaxPathBytes,
+                                             full.string()));
 }
 
 /// The descriptor of the folder's lock file, made when missing, or -1.

@@ -43,11 +43,8 @@ fs::path SetAside(const fs::path& file) {
 void SetAsideOddJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
         const fs::path journal = WithSuffix(file, part);
-        if (IsMissing(journal) || IsFile(journal))
-            continue;
-        const fs::path aside = FreeDamagedName(journal);
-        fs::rename(journal, aside);
-        Log::Warning("{} is not a file; it is kept as {}", journal.string(), aside.string());
+        if (!IsMissing(journal) && !IsFile(journal))
+            SetAsideNoFile(journal);
     }
 }
 

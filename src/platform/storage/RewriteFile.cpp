@@ -25,11 +25,8 @@ void RewriteFileStart(const fs::path& file, std::string_view bytes) {
     // or a FIFO, could neither be written nor replaced, and would fail every save; it is kept
     // aside.
     if (const fs::file_status status = fs::symlink_status(draft);
-        fs::exists(status) && !fs::is_regular_file(status)) {
-        const fs::path aside = FreeDamagedName(draft);
-        fs::rename(draft, aside);
-        Log::Warning("{} is not a file; it is kept as {}", draft.string(), aside.string());
-    }
+        fs::exists(status) && !fs::is_regular_file(status))
+        SetAsideNoFile(draft);
     try {
         const bool exists = fs::exists(file);
         if (exists)
@@ -49,6 +46,12 @@ fs::path FreeDamagedName(const fs::path& file) {
         if (fs::path name = file.string() + ".damaged-" + std::to_string(number);
             !fs::exists(fs::symlink_status(name)))
             return name;
+}
+
+void SetAsideNoFile(const fs::path& file) {
+    const fs::path aside = FreeDamagedName(file);
+    fs::rename(file, aside);
+    Log::Warning("{} is not a file; it is kept as {}", file.string(), aside.string());
 }
 
 void KeepDamagedCopy(const fs::path& file) {
