@@ -148,6 +148,20 @@ TEST_F(StartUp, ANewPlayerWaitsTwiceTheRemoteTimeForEachOpeningAd) {
     Play("enter-city");
 }
 
+TEST_F(StartUp, TheRemoteWaitForOpeningAdsCountsOnlyAboveZeroAndStopsAtItsCap) {
+    Play("pref LocalConsentAnswer 1");
+    const struct {
+        const char* remote;
+        float seconds; ///< For each try, before a new player's are doubled.
+    } cases[] = {{"-1", 8.6f}, {"0", 8.6f}, {"\"2.5\"", 2.5f}, {"31", 30}, {"1e30", 30}};
+    for (const auto& [remote, seconds] : cases) {
+        SCOPED_TRACE(remote);
+        RelaunchWith("remote-config.json", fmt::format(R"({{"timeToWaitOpenAd": {}}})", remote));
+        Play("see \"resource data...\"");
+        EXPECT_FLOAT_EQ(The<AdsSplash>().timeOutLoadAd, 2 * seconds);
+    }
+}
+
 TEST_F(StartUp, ASplashGoneBeforeTheCityLeavesTheOpeningSceneForLater) {
     Destroy(The<AdsSplash>().gameObject());
     game.RunFrames();
