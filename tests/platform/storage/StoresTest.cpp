@@ -421,22 +421,23 @@ TEST_F(StoresTest, ADiskThatFillsInTheMiddleOfAWriteIsFull) {
     if (!disk)
         GTEST_SKIP() << "no file system can be mounted here";
     const fs::path settings = File("settings");
-    std::ofstream(settings, std::ios::binary) << std::string(64 * 1024, 's');
+    const std::string old(12 * 1024, 's'); // A copy of it fits in part, and comes back as EIO.
+    std::ofstream(settings, std::ios::binary) << old;
     Launch();
     disk->Fill(8 * 1024);
 
     // Each write is larger than the room left, and stops half way.
-    SaveStore::Save("record", std::string(64 * 1024, 'n'));
-    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
-    EXPECT_EQ(RecordOnDisk(), "old");
     try {
         RewriteFileStart(settings, "new");
         ADD_FAILURE() << "the copy was written";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code().value(), ENOSPC) << error.what();
     }
-    EXPECT_EQ(ReadFile(settings), std::string(64 * 1024, 's'));
+    EXPECT_EQ(ReadFile(settings), old);
     EXPECT_FALSE(fs::exists(File("settings.tmp")));
+    SaveStore::Save("record", std::string(64 * 1024, 'n'));
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+    EXPECT_EQ(RecordOnDisk(), "old");
 
     disk->MakeRoom();
     SaveStore::Save("other", "anything");
