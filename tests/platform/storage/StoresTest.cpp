@@ -236,7 +236,9 @@ TEST_F(StoresTest, WhatStandsBesideAStoreAndIsNoPlainFileIsSetAsideUnopened) {
         {"second name of a file elsewhere",
          [&](const fs::path& entry) { fs::create_hard_link(theirs, entry); }},
     };
-    for (const char* journal : {"save.db-journal", "save.db-wal", "save.db-shm"}) {
+    // The last two are those of the last good copy while it is made.
+    for (const char* journal : {"save.db-journal", "save.db-wal", "save.db-shm",
+                                "save.db.backup.new-journal", "save.db.backup.new-wal"}) {
         for (size_t i = 0; i < odd.size(); ++i) {
             SCOPED_TRACE(journal + (" as a " + odd[i].first));
             const std::string record = journal + std::to_string(i);
@@ -247,11 +249,14 @@ TEST_F(StoresTest, WhatStandsBesideAStoreAndIsNoPlainFileIsSetAsideUnopened) {
             Launch();
             // The store itself is whole and newer than its last good copy, so it stays in use.
             EXPECT_EQ(LoadRecord(), record);
+            SaveStore::Save("record", "saved");
+            EXPECT_EQ(RecordOnDisk(), "saved");
+            Quit();
+            EXPECT_EQ(RecordInBackup(), "saved");
             EXPECT_FALSE(fs::exists(File("save.db.damaged-1")));
             EXPECT_TRUE(fs::exists(
                 fs::symlink_status(File(journal + (".damaged-" + std::to_string(i + 1))))));
-            SaveStore::Save("record", "saved");
-            EXPECT_EQ(RecordOnDisk(), "saved");
+            Launch();
         }
     }
     EXPECT_EQ(ReadFile(theirs), "not the game's");
