@@ -7,6 +7,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIQuery.h"
 #include "scenes/startup/Splash.h"
 #include "startup/AdsSplash.h"
@@ -232,6 +233,14 @@ TEST_F(StartUp, ThePrivacyLinkOpensItsPageAndLeavesTheGateUp) {
     Play("tap \"ConsentAccept\"\nsee \"Gate\"\ntap \"Privacy Policy\"\nsee \"Gate\"");
     EXPECT_EQ(log.Count("open https://okandra.example/privacy"), 1);
     EXPECT_EQ(Logged("year_confirm_click_none").size(), 1u);
+
+    // The toggle starts off and stores each change; a step of the year turns it back on.
+    const Toggle& agree = *The<AdsSplash>().igreeToogle;
+    EXPECT_FALSE(agree.isOn());
+    Play(
+        "tap \"Agree\"\nexpect pref.consentIsOn == 1\ntap \"Agree\"\nexpect pref.consentIsOn == 0");
+    Play("tap \"Later year\"\nexpect pref.consentIsOn == 1");
+    EXPECT_TRUE(agree.isOn());
 }
 
 TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
