@@ -1,4 +1,5 @@
 #include "ads/AdsManager.h"
+#include "ads/ui/AdsToast.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIQuery.h"
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 using Base::Ads::AdsManager;
+using Base::Ads::AdsToast;
 
 namespace {
 
@@ -125,6 +127,16 @@ TEST_F(AdsInGame, ComingBackShowsTheAppOpenAdWhenItIsDue) {
     EXPECT_EQ(Logged("ad_appopen_showsuccess").size(), 2u);
 }
 
+TEST_F(AdsInGame, TheAppOpenAdPutsBackTheMrecAsItWasAsked) {
+    Play("enter-city\nsee \"BannerAd\"");
+    AdsManager::ShowMrec(Base::Ads::BannerPos::TopCenter, {0, -32});
+    Play("see \"MrecAd\" 1");
+    const Rect asked = PlaceOf(UIQuery::FindVisible("MrecAd").at(0));
+    Play("background 20\nsee \"AppOpenAd\"\ngone \"MrecAd\" 0\ntap \"AdClose\"\nsee \"MrecAd\" 1");
+    EXPECT_EQ(PlaceOf(UIQuery::FindVisible("MrecAd").at(0)), asked);
+    Play("see \"BannerAd\" 0");
+}
+
 TEST_F(AdsInGame, ARemoteWaitOfZeroOrBelowMeansNoAppOpenAd) {
     const struct {
         const char* remote;
@@ -133,7 +145,10 @@ TEST_F(AdsInGame, ARemoteWaitOfZeroOrBelowMeansNoAppOpenAd) {
     for (const auto& [remote, shown] : cases) {
         SCOPED_TRACE(remote);
         RelaunchWith("remote-config.json", fmt::format(R"({{"timeToWaitOpenAd": {}}})", remote));
-        Play("enter-city\nsee \"BannerAd\"\nbackground 20\nwait 1");
+        Play("enter-city\nsee \"BannerAd\"");
+        // Left up by whatever came before; the return takes it down with or without an ad.
+        AdsToast::ShowLoading(AdsToast::messageDefault, 600);
+        Play("see \"AdsToast\" 1\nbackground 20\nwait 1");
         EXPECT_EQ(!UIQuery::FindVisible("AppOpenAd").empty(), shown);
         Play("tap-if \"AdClose\" 1\nsee \"BannerAd\"\ngone \"AdsToast\" 1");
     }

@@ -6,6 +6,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIQuery.h"
 #include "scenes/startup/Splash.h"
 #include "startup/AdsSplash.h"
@@ -57,10 +59,16 @@ TEST_F(StartUp, AGateLeftAloneClosesItselfAndComesBack) {
 }
 
 TEST_F(StartUp, ThePickerStopsAtItsEndsAndOnlyAgesUpToFortyNineMayConfirm) {
+    const auto arrowsLeft = [this] {
+        const AdsSplash& gate = The<AdsSplash>();
+        return std::pair(gate.yearPrevButton->interactable, gate.yearNextButton->interactable);
+    };
     Play("tap \"ConsentAccept\"\nsee \"Gate\"\nmash \"Later year\" 12");
     EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 9);
+    EXPECT_EQ(arrowsLeft(), std::pair(true, false));
     Play("mash \"Earlier year\" 70");
     EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 59);
+    EXPECT_EQ(arrowsLeft(), std::pair(false, true));
 
     // Each age is reached by a quick run of steps, whose first ones left offers pending.
     const struct {
@@ -77,6 +85,7 @@ TEST_F(StartUp, ThePickerStopsAtItsEndsAndOnlyAgesUpToFortyNineMayConfirm) {
         SCOPED_TRACE(age);
         Play(fmt::format("mash \"{}\" {}\nwait 2.5", button, steps));
         EXPECT_EQ(The<AdsSplash>().tempAge, age);
+        EXPECT_EQ(arrowsLeft(), std::pair(true, true));
         EXPECT_EQ(!UIQuery::FindVisible("CONFIRM").empty(), offered);
     }
     Play("gone \"Gate\" 3");
@@ -224,6 +233,14 @@ TEST_F(StartUp, ThePrivacyLinkOpensItsPageAndLeavesTheGateUp) {
     Play("tap \"ConsentAccept\"\nsee \"Gate\"\ntap \"Privacy Policy\"\nsee \"Gate\"");
     EXPECT_EQ(log.Count("open https://okandra.example/privacy"), 1);
     EXPECT_EQ(Logged("year_confirm_click_none").size(), 1u);
+
+    // The toggle starts off and stores each change; a step of the year turns it back on.
+    const Toggle& agree = *The<AdsSplash>().igreeToogle;
+    EXPECT_FALSE(agree.isOn());
+    Play(
+        "tap \"Agree\"\nexpect pref.consentIsOn == 1\ntap \"Agree\"\nexpect pref.consentIsOn == 0");
+    Play("tap \"Later year\"\nexpect pref.consentIsOn == 1");
+    EXPECT_TRUE(agree.isOn());
 }
 
 TEST_F(StartUp, TheVoteCountsOnlyOnceACarIsConfirmed) {
