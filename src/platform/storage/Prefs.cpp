@@ -3,6 +3,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Stores.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,29 +16,49 @@ KeyValueStore& Store() {
     return Service<Stores>().prefs;
 }
 
-template <class Stored, class T>
-T Get(const std::string& key, const T& fallback) {
-    const Stored* value = std::get_if<Stored>(Store().Find(key));
-    return value ? static_cast<T>(*value) : fallback;
+/// The value under `key` as its key's type holds it, or null for a missing key. Only the
+/// setters below write a store, and each key is written with one of them alone: a value of another
+/// type, or out of that type's range, is damage, so the store goes back to its last good copy. That
+/// ends after two rejections at most: the file, then the copy.
+template <class Stored>
+const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
+    while (const StoredValue* value = Store().Find(key)) {
+        const Stored* typed = std::get_if<Stored>(value);
+        if (typed && fits(*typed))
+            return typed;
+        Store().Reject(fmt::format("the preference {} is {}", key,
+                                   typed ? "out of range" : "of another type"));
+    }
+    return nullptr;
+}
+
+bool FitsInt(const int64_t& value) {
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+bool FitsFloat(const double& value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+bool FitsString(const std::string&) {
+    return true;
 }
 
 } // namespace
 
 int GetInt(const std::string& key, int fallback) {
-    const int64_t value = Get<int64_t>(key, int64_t{fallback});
-    // A number too large for an int, like one too large for a float, counts as another type, rather
-    // than wrapping round.
-    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : fallback;
+    const int64_t* value = Find(key, FitsInt);
+    return value ? static_cast<int>(*value) : fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {
-    const double value = Get<double>(key, double{fallback});
-    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value)
-                                                                : fallback;
+    const double* value = Find(key, FitsFloat);
+    return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-    return Get<std::string>(key, fallback);
+    const std::string* value = Find(key, FitsString);
+    return value ? *value : fallback;
 }
 
 void SetInt(const std::string& key, int value) {
