@@ -189,6 +189,12 @@ TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneSta
         R"({"cars": []})",
         R"({"gem": "5"})",
         R"({"cars": [{"id": 3, "isUnlocked": true, "skin": null}]})",
+        // No object where a record should be, at the root or inside it.
+        "[]",
+        R"("user_data")",
+        "null",
+        R"({"cars": [3]})",
+        R"({"cars": [{"id": 3, "isUnlocked": true, "skin": [true]}]})",
         // A name given twice, at each depth: which of the two values is the right one?
         R"({"coin": 8000, "gem": 1, "coin": 123})",
         R"({"cars": [{"id": 3, "isUnlocked": true, "hp": 100, "hp": 5}]})",
