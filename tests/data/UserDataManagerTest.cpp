@@ -9,6 +9,9 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -171,6 +174,27 @@ TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
     Restart();
     EXPECT_EQ(user->GetUserCoin(), 2500);
     EXPECT_TRUE(exists(dataDir.Path() / "save.db.damaged-1"));
+}
+
+TEST_F(UserDataManagerTest, ABrokenCatalogueReadWithTheSaveStopsTheGameAndLeavesTheSave) {
+    user->SetUserCoin(500);
+    const fs::path cars = Resources::PathOf("data/cars.json");
+    Quit();
+    const TempDir assets;
+    fs::create_directories(assets.Path() / "data");
+    fs::copy_file(cars, assets.Path() / "data/cars.json");
+    std::ofstream(assets.Path() / "data/achievements.json") << R"({"achievementData": [)";
+    engine = std::make_unique<Engine>(EngineConfig{
+        .dataDir = dataDir.Path(), .assetsDir = assets.Path(), .startTime = startTime});
+    expectedCatches = 1;
+    Spawn<UserDataManager>();
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "achievements.json", engine->Failure());
+    Quit();
+    expectedCatches = 0;
+    EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+    Launch();
+    Restart();
+    EXPECT_EQ(user->GetUserCoin(), 2500);
 }
 
 TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneStays) {
