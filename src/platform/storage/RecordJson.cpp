@@ -103,7 +103,7 @@ std::string WriteJson(const RecordView& record) {
 Content ParseRecord(const std::string& text, const std::string& sourceName) {
     RepeatedNameFinder finder;
     Json::sax_parse(text, &finder);
-    const Content json = Content::Parse(text, sourceName);
+    Content json = Content::Parse(text, sourceName);
     if (finder.repeated)
         json.Fail(fmt::format("names \"{}\" twice", *finder.repeated));
     return json;
