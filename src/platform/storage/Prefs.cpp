@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Stores.h"
 
@@ -16,18 +17,25 @@ KeyValueStore& Store() {
     return Service<Stores>().prefs;
 }
 
-/// The value under `key` as its key's type holds it, or null for a missing key. Only the
-/// setters below write a store, and each key is written with one of them alone: a value of another
-/// type, or out of that type's range, is damage, so the store goes back to its last good copy. That
-/// ends after two rejections at most: the file, then the copy.
+/// The value under `key` as its key's type holds it, or null for a missing key. Only the setters
+/// below write a store, and each key is written with one of them alone: a value of another type,
+/// or out of that type's range, is damage, so the store goes back to its last good copy.
 template <class Stored>
 const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
-    while (const StoredValue* value = Store().Find(key)) {
+    for (bool rejected = false; const StoredValue* value = Store().Find(key); rejected = true) {
         const Stored* typed = std::get_if<Stored>(value);
         if (typed && fits(*typed))
             return typed;
-        Store().Reject(fmt::format("the preference {} is {}", key,
-                                   typed ? "out of range" : "of another type"));
+        const std::string problem = typed ? "out of range" : "of another type";
+        if (rejected) {
+            // A copy made this run, before the key was read, holds the same damage. Rejecting it
+            // too would leave no preference at all; without the key, it holds every other one.
+            Log::Warning("The preference {} of the last good copy is {} too, and now gone", key,
+                         problem);
+            Store().Remove(key);
+            return nullptr;
+        }
+        Store().Reject(fmt::format("the preference {} is {}", key, problem));
     }
     return nullptr;
 }

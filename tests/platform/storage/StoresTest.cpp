@@ -174,6 +174,22 @@ TEST_F(StoresTest, AValueOfAnotherTypeThanItsKeysIsDamageAndTheLastGoodCopyUsed)
     }
 }
 
+TEST_F(StoresTest, AValueOfAnotherTypeInTheLastGoodCopyTooIsDroppedAndTheRestKept) {
+    Prefs::SetInt("FirstTimeTryCar", 1);
+    Prefs::SetInt("Quality", 3);
+    Quit();
+    for (const char* store : {"prefs.db", "prefs.db.backup"})
+        Alter(File(store), "UPDATE entries SET value = 'high' WHERE key = 'Quality'");
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("Quality", 2), 2);
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    Relaunch();
+    EXPECT_FALSE(Prefs::HasKey("Quality"));
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
+    EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+}
+
 TEST_F(StoresTest, AnErrorOfTheReaderThatIsNoDamageLeavesTheStore) {
     SaveStore::Save("record", "good");
     const auto readBroken = [](const std::string&) {
