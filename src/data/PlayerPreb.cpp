@@ -1,6 +1,8 @@
 #include "data/PlayerPreb.h"
 
+#include "platform/core/Content.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
@@ -12,20 +14,33 @@ std::string Key(const char* prefix, int id) {
 }
 
 /// For a setting that only makes sense above 0, such as a time between offers: 0 or below, or a
-/// value of another type, reads as the fallback, and the fallback is stored in its place.
-int GetPositive(const char* key, int fallback) {
+/// value of another type, reads as the fallback, and one below `least` as that; either is stored
+/// in its place.
+int GetPositive(const char* key, int fallback, int least = 1) {
+    fallback = std::max(fallback, least);
     if (!Prefs::HasKey(key))
         return fallback;
-    if (const int value = Prefs::GetInt(key); value > 0)
+    const int value = Prefs::GetInt(key);
+    if (value >= least)
         return value;
-    Log::Warning("The stored {} is out of range, and now {}", key, fallback);
-    Prefs::SetInt(key, fallback);
-    return fallback;
+    const int repaired = value > 0 ? least : fallback;
+    Log::Warning("The stored {} is out of range, and now {}", key, repaired);
+    Prefs::SetInt(key, repaired);
+    return repaired;
 }
 
-void SetIfPositive(const char* key, int value) {
+/// Ignores 0 or below, and stores a value below `least` as that.
+void SetIfPositive(const char* key, int value, int least = 1) {
     if (value > 0)
-        Prefs::SetInt(key, value);
+        Prefs::SetInt(key, std::max(value, least));
+}
+
+/// Seconds of driving that the mission offer leaves free at the least, from the city's tuning.
+int LeastTimeToShowPopUpMission() {
+    const Content least = Resources::Table("tuning/city")["leastSecondsBetweenMissionOffers"];
+    if (least.Int() < 1)
+        least.Fail("must be 1 or more");
+    return least.Int();
 }
 
 } // namespace
@@ -78,9 +93,11 @@ int PlayerPreb::TimeShowInterCityNext() { return GetPositive("TimeShowInterCityN
 void PlayerPreb::SetTimeShowInterCityNext(int value) {
     SetIfPositive("TimeShowInterCityNext", value);
 }
-int PlayerPreb::TimeToShowPopUpMission() { return GetPositive("TIME_TO_SHOW_POPUP_MISSON", 60); }
+int PlayerPreb::TimeToShowPopUpMission() {
+    return GetPositive("TIME_TO_SHOW_POPUP_MISSON", 60, LeastTimeToShowPopUpMission());
+}
 void PlayerPreb::SetTimeToShowPopUpMission(int value) {
-    SetIfPositive("TIME_TO_SHOW_POPUP_MISSON", value);
+    SetIfPositive("TIME_TO_SHOW_POPUP_MISSON", value, LeastTimeToShowPopUpMission());
 }
 bool PlayerPreb::ShowInterUiWin() { return Prefs::GetInt("SHOW_INTER_UI_WIN") == 1; }
 void PlayerPreb::SetShowInterUiWin(bool value) { Prefs::SetInt("SHOW_INTER_UI_WIN", value); }

@@ -59,7 +59,9 @@ public:
     static void SetCarControl(int value);
 
     // Tuned remotely. Times are in seconds and above 0: a setter ignores 0 or below, and a getter
-    // puts such a stored time back to its default.
+    // puts such a stored time back to its default. The mission offer's time also has a floor in
+    // the city's tuning, so that there is always time to drive between offers: a time below it
+    // is stored, and read, as the floor.
     static int TimeShowInterCity();
     static void SetTimeShowInterCity(int value);
     static int TimeShowInterCityNext();

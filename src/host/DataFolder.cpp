@@ -49,6 +49,17 @@ int OpenLock(const fs::path& folder) {
     return open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 }
 
+/// The first folder of `folder`'s path, from the end, that is a link leading nowhere, or nothing.
+fs::path DanglingLinkIn(const fs::path& folder) {
+    std::error_code error;
+    for (fs::path part = folder; !part.empty() && part != part.parent_path();
+         part = part.parent_path())
+        if (fs::is_symlink(fs::symlink_status(part, error)) &&
+            fs::status(part, error).type() == fs::file_type::not_found)
+            return part;
+    return {};
+}
+
 } // namespace
 
 fs::path DataFolder::DefaultPath() {
@@ -67,10 +78,17 @@ DataFolder::DataFolder(const fs::path& path) {
     fs::create_directories(path, error);
     if (!error && access(path.c_str(), W_OK) == 0)
         m_lockFile = OpenLock(path);
-    if (m_lockFile < 0)
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}",
-                                             path.string(),
-                                             error ? error.message() : std::strerror(errno)));
+    if (m_lockFile < 0) {
+        const std::string reason = error ? error.message() : std::strerror(errno);
+        // The system's word for it is "File exists".
+        if (const fs::path link = DanglingLinkIn(path); !link.empty())
+            throw std::runtime_error(fmt::format("cannot write to the data folder {}: {} is a "
+                                                 "link that leads nowhere, to {}",
+                                                 path.string(), link.string(),
+                                                 fs::read_symlink(link, error).string()));
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {}: {}", path.string(), reason));
+    }
 
     // Any other error means a file system without locks, which is no reason not to play.
     if (flock(m_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -22,6 +22,8 @@ constexpr int kYoungest = 9;
 constexpr int kOldest = 59;
 /// A step below `kYoungest` is refused, but the year accepted before it may still be confirmed.
 constexpr int kYoungestToConfirm = 6;
+/// Older players may pick their year, but the gate only ever closes by itself for them.
+constexpr int kOldestToConfirm = 49;
 
 void Store(const char* key, int value) {
     Prefs::SetInt(key, value);
@@ -81,12 +83,15 @@ void AdsSplash::SetYearSelected(int year) {
             (tempAge < kYoungest ? "Age Select too small " : "Age Select too old ") +
             std::to_string(tempAge));
         yearConfirmButton->gameObject().SetActive(false);
+        WithdrawConfirm();
         return;
     }
     AdsManager::Log("Age Select " + std::to_string(tempAge));
     m_yearSelected = year;
     ShowNeighbourYears();
     yearSelectContent->SetText(std::to_string(year));
+    if (!MayConfirm())
+        yearConfirmButton->gameObject().SetActive(false);
     RestartCountdown();
 }
 
@@ -101,7 +106,7 @@ void AdsSplash::SetConsentIsOn(bool on) {
 }
 
 bool AdsSplash::MayConfirm() const {
-    return tempAge >= kYoungestToConfirm && tempAge <= kOldest;
+    return tempAge >= kYoungestToConfirm && tempAge <= kOldestToConfirm;
 }
 
 void AdsSplash::ShowBtnYear() {

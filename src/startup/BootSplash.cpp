@@ -197,17 +197,15 @@ Routine BootSplash::IEAutoClose(float seconds) {
     constexpr float kLastSeconds = 5;
     AdsToast::SetUpdate(GateToast(), 0.85f, 0, false);
     AdsManager::Log("DOAutoCloseAndLoadGame");
-    bool confirmOffered = false; // Once per countdown, 2 s after the first frame that may.
     for (float remaining = seconds; remaining > 0;) {
         remaining -= Time::Delta();
         if (remaining <= kLastSeconds) {
             const std::string toast =
                 fmt::format("Auto close and show later in {}s", std::lround(remaining));
             AdsToast::SetUpdate(toast, 0.9f, 0, false);
-            if (!confirmOffered && MayConfirm()) {
-                confirmOffered = true;
-                CallLater(2, [this] { ShowBtnYear(); });
-            }
+            // Shown 2 s after the first frame that may, and again 2 s after a refused year hid it.
+            if (MayConfirm() && !m_confirmOffer.IsRunning())
+                m_confirmOffer = CallLater(2, [this] { ShowBtnYear(); });
         }
         co_await NextFrame{};
     }
@@ -218,7 +216,13 @@ Routine BootSplash::IEAutoClose(float seconds) {
 
 void BootSplash::RestartCountdown() {
     StopAllRoutines();
+    // An offer of the last countdown would show the button to an age that may not confirm.
+    WithdrawConfirm();
     StartRoutine(IEAutoClose(autoCloseTime / 2));
+}
+
+void BootSplash::WithdrawConfirm() {
+    m_confirmOffer.Stop();
 }
 
 void BootSplash::PassGate() {
@@ -228,6 +232,7 @@ void BootSplash::PassGate() {
 }
 
 void BootSplash::CloseGate() {
+    WithdrawConfirm();
     if (mrecAd)
         mrecAd->DestroyAd();
     actionScreen->SetActive(false);

@@ -54,6 +54,9 @@ public:
 protected:
     /// Gives the player another, shorter, countdown. The chain does not resume.
     void RestartCountdown();
+    /// Drops the pending offer of the confirm button, which the countdown makes again 2 s later
+    /// while the gate may still be confirmed.
+    void WithdrawConfirm();
     /// Closes the gate at the player's word and goes on to the opening ad.
     void PassGate();
 
@@ -61,6 +64,7 @@ private:
     virtual void SetShowing(bool showing) = 0;
     virtual void WireGate() = 0;
     virtual std::string GateToast() const = 0;
+    /// Whether the countdown's last seconds offer the confirm button.
     virtual bool MayConfirm() const { return true; }
     virtual void OnGateShown() {}
     virtual void OnGateTimedOut() {}
@@ -70,4 +74,6 @@ private:
     Routine LoadScene(int index, LoadSceneMode mode);
     Routine Finish();
     void CloseGate();
+
+    RoutineHandle m_confirmOffer; ///< The one pending call of `ShowBtnYear`.
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/UIQuery.h"
 #include "support/GameServicesTest.h"
 
+#include <fmt/format.h>
+
 using Base::Ads::AdsManager;
 
 namespace {
@@ -121,6 +123,20 @@ TEST_F(AdsInGame, ComingBackShowsTheAppOpenAdWhenItIsDue) {
             gone "AdsToast" 1
             expect timeScale == 0)");
     EXPECT_EQ(Logged("ad_appopen_showsuccess").size(), 2u);
+}
+
+TEST_F(AdsInGame, ARemoteWaitOfZeroOrBelowMeansNoAppOpenAd) {
+    const struct {
+        const char* remote;
+        bool shown;
+    } cases[] = {{"-1", false}, {"0", false}, {"-1e30", false}, {"31", true}, {"1e30", true}};
+    for (const auto& [remote, shown] : cases) {
+        SCOPED_TRACE(remote);
+        RelaunchWith("remote-config.json", fmt::format(R"({{"timeToWaitOpenAd": {}}})", remote));
+        Play("enter-city\nsee \"BannerAd\"\nbackground 20\nwait 1");
+        EXPECT_EQ(!UIQuery::FindVisible("AppOpenAd").empty(), shown);
+        Play("tap-if \"AdClose\" 1\nsee \"BannerAd\"\ngone \"AdsToast\" 1");
+    }
 }
 
 } // namespace

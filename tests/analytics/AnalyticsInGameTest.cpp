@@ -1,5 +1,6 @@
 #include "data/PlayerPreb.h"
 #include "data/profile/DataManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "screens/common/HideUIListener.h"
 #include "support/GameServicesTest.h"
@@ -44,6 +45,42 @@ TEST_F(AnalyticsInGame, ARemoteTimeOfZeroOrBeyond32BitsNeitherTrapsNorStays) {
         EXPECT_EQ(PlayerPreb::TimeToShowPopUpMission(), 60);
         EXPECT_EQ(PlayerPreb::TimeShowInterCity(), 120);
         EXPECT_EQ(PlayerPreb::TimeShowInterCityNext(), 60);
+    }
+}
+
+TEST_F(AnalyticsInGame, AMissionOfferIntervalBelowItsFloorLeavesTheFloorToDrive) {
+    const int floor = Resources::Table("tuning/city")["leastSecondsBetweenMissionOffers"].Int();
+    Play("skip-intro");
+    const struct {
+        std::string remote; ///< Empty: no remote file, and the time stored below the floor.
+        int reads;
+    } cases[] = {
+        {"0.5", 60}, {"1", floor}, {R"("1")", floor}, {std::to_string(floor - 1), floor},
+        {"", floor},
+    };
+    for (const auto& [remote, reads] : cases) {
+        SCOPED_TRACE(remote);
+        if (remote.empty()) {
+            Play("pref TIME_TO_SHOW_POPUP_MISSON 1");
+            game.Quit();
+            std::filesystem::remove(game.options().dataDir / "remote-config.json");
+            game.Relaunch();
+        } else {
+            RelaunchWith("remote-config.json",
+                         fmt::format(R"({{"timetoshowpopupmission": {}}})", remote));
+        }
+        // Free driving after giving up, and the next offer on time.
+        Play(fmt::format(R"(enter-city
+                            offer Rada
+                            tap "GIVE UP"
+                            tap-if AdClose 2
+                            wait {}
+                            gone "GIVE UP" 0
+                            expect mission == None 0)",
+                         floor - 1.5));
+        if (reads == floor)
+            Play("see \"GIVE UP\" 3");
+        EXPECT_EQ(PlayerPreb::TimeToShowPopUpMission(), reads);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/PlayerPreb.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Stores.h"
 #include "support/EngineTest.h"
@@ -32,34 +33,46 @@ TEST_F(PlayerPrebTest, OnlyAOneIsATrueFlag) {
     EXPECT_FALSE(PlayerPreb::ShowInterUiWin());
 }
 
-TEST_F(PlayerPrebTest, RemoteTimesStayAboveZeroAndKeepTheirRepair) {
+TEST_F(PlayerPrebTest, RemoteTimesStayAboveZeroOrTheirFloorAndKeepTheirRepair) {
+    const int offerFloor =
+        Resources::Table("tuning/city")["leastSecondsBetweenMissionOffers"].Int();
     const struct {
         const char* key;
         int (*get)();
         void (*set)(int);
         int fallback;
+        int least;
     } cases[] = {
         {"TIME_TO_SHOW_POPUP_MISSON", PlayerPreb::TimeToShowPopUpMission,
-         PlayerPreb::SetTimeToShowPopUpMission, 60},
-        {"TimeShowInterCity", PlayerPreb::TimeShowInterCity, PlayerPreb::SetTimeShowInterCity, 120},
+         PlayerPreb::SetTimeToShowPopUpMission, 60, offerFloor},
+        {"TimeShowInterCity", PlayerPreb::TimeShowInterCity, PlayerPreb::SetTimeShowInterCity, 120,
+         1},
         {"TimeShowInterCityNext", PlayerPreb::TimeShowInterCityNext,
-         PlayerPreb::SetTimeShowInterCityNext, 60},
+         PlayerPreb::SetTimeShowInterCityNext, 60, 1},
         {"TIMEBREAK_INTER_SHOW", PlayerPreb::TimeBreakInterShow, PlayerPreb::SetTimeBreakInterShow,
-         3},
-        {"TIMEBREAK_UI_OFF", PlayerPreb::TimeBreakUiOff, PlayerPreb::SetTimeBreakUiOff, 10},
+         3, 1},
+        {"TIMEBREAK_UI_OFF", PlayerPreb::TimeBreakUiOff, PlayerPreb::SetTimeBreakUiOff, 10, 1},
     };
-    for (const auto& [key, get, set, fallback] : cases) {
+    ASSERT_GT(offerFloor, 1);
+    ASSERT_LT(offerFloor, 45);
+    for (const auto& [key, get, set, fallback, least] : cases) {
         SCOPED_TRACE(key);
         set(45);
         for (const int ignored : {0, -1, INT32_MIN})
             set(ignored);
         EXPECT_EQ(get(), 45);
+        for (const int below : {1, std::max(1, least - 1)}) {
+            set(below);
+            EXPECT_EQ(std::get<int64_t>(*Service<Stores>().prefs.Find(key)),
+                      std::max(below, least));
+        }
 
         // Stored by an older version. (A number too large for an int is damage of the store.)
-        for (const int64_t stored : {int64_t{0}, int64_t{-1}}) {
-            Service<Stores>().prefs.Set(key, stored);
-            EXPECT_EQ(get(), fallback);
-            EXPECT_EQ(std::get<int64_t>(*Service<Stores>().prefs.Find(key)), fallback);
+        const std::pair<int64_t, int> stored[] = {{0, fallback}, {-1, fallback}, {1, least}};
+        for (const auto& [value, reads] : stored) {
+            Service<Stores>().prefs.Set(key, value);
+            EXPECT_EQ(get(), reads);
+            EXPECT_EQ(std::get<int64_t>(*Service<Stores>().prefs.Find(key)), reads);
         }
     }
 }

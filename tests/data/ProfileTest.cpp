@@ -49,7 +49,7 @@ TEST_F(ProfileTest, SettingsRepairWhatIsOutOfRangeAndKeepTheRepair) {
     EXPECT_EQ(config.rewardByAd(), 500);
 }
 
-TEST_F(ProfileTest, AdTimesBelowZeroOrBeyondAnyUseAreRepairedAndKept) {
+TEST_F(ProfileTest, AdTimesOutOfRangeAreRepairedAndKept) {
     const struct {
         const char* field;
         std::function<float(GameConfig&)> get;
@@ -61,11 +61,13 @@ TEST_F(ProfileTest, AdTimesBelowZeroOrBeyondAnyUseAreRepairedAndKept) {
         {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, -3e38f, 15},
         {"_timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd, 3e38f, 3e38f},
         // Longer would hold a player without a connection at the splash.
-        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 3e38f, 8.6f},
-        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait + 1, 8.6f},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 3e38f, GameConfig::kLongestAdWait},
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait + 1,
+         GameConfig::kLongestAdWait},
         {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, GameConfig::kLongestAdWait,
          GameConfig::kLongestAdWait},
-        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, -1, 8.6f},
+        // No app-open ad, and the splash's own time.
+        {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, -1, -1},
         {"_timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd, 0, 0},
     };
     for (const auto& [field, get, stored, reads] : cases) {

@@ -10,9 +10,9 @@ namespace fs = std::filesystem;
 
 /// A folder under `root` whose full path takes `bytes`.
 fs::path PathOfLength(const fs::path& root, size_t bytes) {
-    std::string path = root.string();
+    std::string path = root.string() + '/';
     while (path.size() < bytes)
-        path += path.size() % 100 == 0 ? '/' : 'a';
+        path += path.back() != '/' && path.size() % 100 == 0 ? '/' : 'a';
     return path.back() == '/' ? path.substr(0, bytes - 1) + 'b' : path;
 }
 
@@ -67,6 +67,22 @@ TEST(DataFolder, AFolderOrALinkToNowhereInPlaceOfTheLockIsSetAside) {
         EXPECT_NO_THROW(host::DataFolder{folder.Path()});
         EXPECT_TRUE(fs::is_regular_file(folder.Path() / "lock"));
         EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "lock.damaged-1")));
+    }
+}
+
+TEST(DataFolder, ALinkToNowhereIsNamedAsOne) {
+    const TempDir root;
+    fs::create_symlink(root.Path() / "no/where", root.Path() / "link");
+    for (const fs::path& path : {root.Path() / "link", root.Path() / "link/inside"}) {
+        try {
+            const host::DataFolder folder(path);
+            ADD_FAILURE() << path << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot write to the data folder " + path.string() + ": " +
+                          (root.Path() / "link").string() + " is a link that leads nowhere, to " +
+                          (root.Path() / "no/where").string());
+        }
     }
 }
 

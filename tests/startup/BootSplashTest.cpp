@@ -56,15 +56,47 @@ TEST_F(StartUp, AGateLeftAloneClosesItselfAndComesBack) {
     EXPECT_EQ(Logged("year_confirm_auto_close").size(), 1u);
 }
 
-TEST_F(StartUp, ThePickerStopsAtItsEndsAndEveryAcceptedAgeCanConfirm) {
+TEST_F(StartUp, ThePickerStopsAtItsEndsAndOnlyAgesUpToFortyNineMayConfirm) {
     Play("tap \"ConsentAccept\"\nsee \"Gate\"\nmash \"Later year\" 12");
     EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 9);
     Play("mash \"Earlier year\" 70");
     EXPECT_EQ(The<AdsSplash>().yearSelected(), 2026 - 59);
 
-    // Past the offers that the younger ages left pending.
-    Play("wait 2.5\ntap \"Later year\"");
-    Play("tap \"CONFIRM\" 4\nexpect pref.yearSelected == 1968");
+    // Each age is reached by a quick run of steps, whose first ones left offers pending.
+    const struct {
+        const char* button;
+        int steps;
+        int age;
+        bool offered;
+    } runs[] = {
+        {"Later year", 42, 17, true},   {"Earlier year", 32, 49, true},
+        {"Earlier year", 2, 51, false}, {"Later year", 1, 50, false},
+        {"Later year", 1, 49, true},    {"Earlier year", 10, 59, false},
+    };
+    for (const auto& [button, steps, age, offered] : runs) {
+        SCOPED_TRACE(age);
+        Play(fmt::format("mash \"{}\" {}\nwait 2.5", button, steps));
+        EXPECT_EQ(The<AdsSplash>().tempAge, age);
+        EXPECT_EQ(!UIQuery::FindVisible("CONFIRM").empty(), offered);
+    }
+    Play("gone \"Gate\" 3");
+    EXPECT_TRUE(Logged("year_confirm_click").empty());
+}
+
+TEST_F(StartUp, AYearRefusedAsTooYoungHidesTheConfirmButtonForTwoSeconds) {
+    // Refused more than 2 s into the countdown, with the button already up.
+    Play(R"(tap "ConsentAccept"
+            see "Gate"
+            mash "Later year" 7
+            see "CONFIRM" 2.5
+            wait 0.5
+            tap "Later year"
+            gone "CONFIRM" 0
+            wait 1.8
+            gone "CONFIRM" 0
+            see "CONFIRM" 0.5
+            tap "CONFIRM"
+            expect pref.yearSelected == 2017)");
 }
 
 TEST_F(StartUp, TheConfirmButtonIsOfferedOnceTwoSecondsIntoTheLastFiveSeconds) {
@@ -114,6 +146,20 @@ TEST_F(StartUp, ANewPlayerWaitsTwiceTheRemoteTimeForEachOpeningAd) {
     Play("see \"open world data...\" 30");
     EXPECT_NEAR(Time::RealNow() - asked, 10.5, 0.5);
     Play("enter-city");
+}
+
+TEST_F(StartUp, TheRemoteWaitForOpeningAdsCountsOnlyAboveZeroAndStopsAtItsCap) {
+    Play("pref LocalConsentAnswer 1");
+    const struct {
+        const char* remote;
+        float seconds; ///< For each try, before a new player's are doubled.
+    } cases[] = {{"-1", 8.6f}, {"0", 8.6f}, {"\"2.5\"", 2.5f}, {"31", 30}, {"1e30", 30}};
+    for (const auto& [remote, seconds] : cases) {
+        SCOPED_TRACE(remote);
+        RelaunchWith("remote-config.json", fmt::format(R"({{"timeToWaitOpenAd": {}}})", remote));
+        Play("see \"resource data...\"");
+        EXPECT_FLOAT_EQ(The<AdsSplash>().timeOutLoadAd, 2 * seconds);
+    }
 }
 
 TEST_F(StartUp, ASplashGoneBeforeTheCityLeavesTheOpeningSceneForLater) {

@@ -2,9 +2,13 @@
 
 #include "platform/storage/Record.h"
 
+#include <cmath>
+
 float GameConfigBase::timeToWaitOpenAd() {
-    if (!(_timeToWaitOpenAd >= 0 && _timeToWaitOpenAd <= kLongestAdWait))
+    if (std::isnan(_timeToWaitOpenAd))
         _timeToWaitOpenAd = 8.6f;
+    else if (_timeToWaitOpenAd > kLongestAdWait)
+        _timeToWaitOpenAd = kLongestAdWait;
     return _timeToWaitOpenAd;
 }
 

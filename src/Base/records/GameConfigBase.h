@@ -46,8 +46,9 @@ public:
     /// as 15.
     float timePlayToShowAdReduce() { return NonNegative(_timePlayToShowAdReduce, 15.0f); }
     void SetTimePlayToShowAdReduce(float value) { _timePlayToShowAdReduce = value; }
-    /// How long the opening ads may take to load; 0 keeps the splash's own time. A negative time,
-    /// or one above `kLongestAdWait`, reads as 8.6.
+    /// How long the opening ads may take to load, and the app-open ad on return. 0 or below keeps
+    /// the splash's own time and shows no app-open ad. A longer time than `kLongestAdWait` reads
+    /// as that, and a NaN as 8.6.
     float timeToWaitOpenAd();
     void SetTimeToWaitOpenAd(float value) { _timeToWaitOpenAd = value; }
     /// The least time from a full-screen ad to an app-open ad. A negative time reads as 15.

@@ -33,9 +33,8 @@ bool IsGameStopped() {
 } // namespace
 
 Routine MissionCall::CountTimeShow() {
+    // Never below the floor of the tuning, so there is always time to drive between offers.
     timeToShow = PlayerPreb::TimeToShowPopUpMission();
-    // At least one step, or a setting of 0 would reopen the offer while it is sliding away.
-    timeToShow = std::max(timeToShow, 1);
     while (timeToShow > 0) {
         co_await oneSecond;
         if (UIGamePlayManager::Instance->gameUi->gameObject().IsActiveInHierarchy())

@@ -53,17 +53,32 @@ namespace {
 /// All that a store holds. Another shape of table, or a trigger or view beside it, is not ours.
 constexpr const char* kTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
+/// The URI that opens `file` as one that nothing changes, so that SQLite looks for no journal.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02x}", c);
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, bool exclusive)
-    : m_file(file), m_handle(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : m_file(file), m_access(access), m_handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(file.c_str(), &handle);
+    const int result = access == Access::Snapshot
+                           ? sqlite3_open_v2(ImmutableUri(file).c_str(), &handle,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open(file.c_str(), &handle);
     m_handle.reset(handle);
     Check(result);
     // The data folder has one user, so the journal's index can live in memory: a store then opens
     // and reads on a full disk, where the shared index file cannot be made.
-    if (exclusive)
+    if (access == Access::Exclusive)
         Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
@@ -78,7 +93,8 @@ Database::Values Database::ReadAll() {
             throw DamagedStoreError(fmt::format("{}: failed its check", m_file.string()));
         CheckSchema();
     }
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (m_access != Access::Snapshot)
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 
     Values values;
     Statement rows(*this, "SELECT key, value FROM entries");

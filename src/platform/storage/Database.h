@@ -15,9 +15,17 @@ class Database {
 public:
     using Values = std::map<std::string, StoredValue>;
 
-    /// `exclusive` keeps the journal's index in memory, which works on a full disk, but not on a
-    /// file that may only be read.
-    explicit Database(const std::filesystem::path& file, bool exclusive = true);
+    enum class Access {
+        /// Keeps the journal's index in memory, which works on a full disk, but not on a file that
+        /// may only be read.
+        Exclusive,
+        Shared,
+        /// Reads the file as it lies, with no journal, lock or write of any kind: for a last good
+        /// copy, or for a store on a disk with no room for its journal.
+        Snapshot,
+    };
+
+    explicit Database(const std::filesystem::path& file, Access access = Access::Exclusive);
 
     void CreateTable();
     /// Checks the whole file first, and throws DamagedStoreError when it is not sound.
@@ -36,5 +44,6 @@ private:
     int Check(int result) const;
 
     std::filesystem::path m_file;
+    Access m_access;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
 };

@@ -5,7 +5,13 @@
 #include "platform/storage/RewriteFile.h"
 #include "platform/storage/SaveHealth.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -28,24 +34,54 @@ bool IsFile(const fs::path& file) {
     return fs::is_regular_file(fs::status(file, error));
 }
 
-/// Renames a database and its journal to a name that no earlier one has taken.
+/// Renames a database and its journals to a name that no earlier one has taken.
 fs::path SetAside(const fs::path& file) {
     fs::path aside = FreeDamagedName(file);
-    for (const char* part : {"", "-wal", "-shm"}) {
+    for (const char* part : {"", "-journal", "-wal", "-shm"}) {
         if (!IsMissing(WithSuffix(file, part)))
             fs::rename(WithSuffix(file, part), WithSuffix(aside, part));
     }
     return aside;
 }
 
-/// A journal of ours is a file. A folder, FIFO or dangling link in its place holds nothing of the
-/// store, yet stops SQLite opening it; it goes aside on its own, and the store is read without it.
-void SetAsideOddJournal(const fs::path& file) {
-    for (const char* part : {"-wal", "-shm"}) {
+/// SQLite opens whatever it finds where it keeps a store's journals: a FIFO there holds it up for
+/// ever, a link sends its writes elsewhere, and a folder or a socket stops it. None of them holds
+/// anything of the store, so each goes aside unopened and the store is read without it. So does a
+/// file with a second name, whose every change would change another file too.
+void SetAsideOddJournals(const fs::path& file) {
+    for (const char* part : {"-journal", "-wal", "-shm"}) {
         const fs::path journal = WithSuffix(file, part);
-        if (!IsMissing(journal) && !IsFile(journal))
+        struct stat status {};
+        if (lstat(journal.c_str(), &status) != 0 ||
+            (S_ISREG(status.st_mode) && status.st_nlink == 1))
+            continue;
+        try {
             SetAsideNoFile(journal);
+        } catch (const std::system_error& error) {
+            throw StorageError(fmt::format("{}: is no file of the store's, and cannot be moved "
+                                           "aside ({})",
+                                           journal.string(), error.code().message()),
+                               error.code().value());
+        }
     }
+}
+
+/// SQLite would say only that it cannot open the store.
+void CheckReadable(const fs::path& file) {
+    for (const char* part : {"", "-journal", "-wal"}) {
+        const fs::path entry = WithSuffix(file, part);
+        if (IsFile(entry) && access(entry.c_str(), R_OK) != 0) {
+            const int error = errno;
+            throw StorageError(
+                fmt::format("{}: may not be read ({})", entry.string(), std::strerror(error)),
+                error);
+        }
+    }
+}
+
+bool IsEmptyOrMissing(const fs::path& file) {
+    std::error_code error;
+    return !IsFile(file) || fs::file_size(file, error) == 0;
 }
 
 void RemoveQuietly(const fs::path& file) {
@@ -64,7 +100,7 @@ KeyValueStore::KeyValueStore(fs::path file)
 KeyValueStore::~KeyValueStore() {
     WritePending();
     if (m_written)
-        BackUp();
+        TryBackUp();
     SaveHealth::RetryLater(m_file.string(), nullptr);
 }
 
@@ -108,22 +144,31 @@ void KeyValueStore::Flush() {
 void KeyValueStore::Reject(const std::string& reason) {
     m_database.reset();
     m_pending.clear();
-    const fs::path aside = SetAside(m_file);
-    Log::Warning("Damaged data ({}); the file is kept as {}", reason, aside.string());
+    if (IsMissing(m_file))
+        Log::Warning("Damaged data ({})", reason);
+    else
+        Log::Warning("Damaged data ({}); the file is kept as {}", reason,
+                     SetAside(m_file).string());
     if (m_restored)
-        SetAside(m_backup);
-    RestoreBackup();
-    Open();
+        Log::Warning("Its last good copy is damaged too; it is kept as {}",
+                     SetAside(m_backup).string());
+    // What is made now holds less than the damaged file did; it never becomes the last good copy.
+    if (!IsFile(m_backup))
+        m_sound = false;
+    if (RestoreBackup())
+        Open();
 }
 
 void KeyValueStore::Open() {
     m_values.clear();
-    SetAsideOddJournal(m_file);
+    m_database.reset();
+    SetAsideOddJournals(m_file);
     // Only a stop between setting a damaged file aside and copying its last good copy in leaves a
     // copy with no file. Starting afresh then would back the empty store up over that copy.
     if (IsMissing(m_file) && !IsMissing(m_backup)) {
         Log::Warning("{} is missing", m_file.string());
-        RestoreBackup();
+        if (!RestoreBackup())
+            return;
     }
     if (IsMissing(m_file)) {
         Create();
@@ -133,26 +178,56 @@ void KeyValueStore::Open() {
         if (!IsFile(m_file))
             throw DamagedStoreError(fmt::format("{}: is not a file", m_file.string()));
         m_values = Read();
+        if (!m_restored)
+            CheckAgainstBackup();
     } catch (const DamagedStoreError& error) {
         Reject(error.what());
     }
 }
 
 std::map<std::string, StoredValue> KeyValueStore::Read() {
+    CheckReadable(m_file);
     try {
         m_database = std::make_unique<Database>(m_file);
         return m_database->ReadAll();
     } catch (const DamagedStoreError&) {
         throw;
-    } catch (const StorageError&) {
+    } catch (const StorageError& error) {
+        m_database.reset();
+        // With no room for its journal, the store is read as it lies, and opened for writing by
+        // the first change that finds room. A journal with changes in it cannot be passed over.
+        if (SaveHealth::TroubleOf(error.systemError(), m_file) == SaveHealth::Trouble::Full &&
+            IsEmptyOrMissing(WithSuffix(m_file, "-wal")) &&
+            IsEmptyOrMissing(WithSuffix(m_file, "-journal"))) {
+            auto values = Database(m_file, Database::Access::Snapshot).ReadAll();
+            Failed(error);
+            return values;
+        }
         // A file that may only be read needs the shared index file.
-        m_database = std::make_unique<Database>(m_file, false);
+        m_database = std::make_unique<Database>(m_file, Database::Access::Shared);
         return m_database->ReadAll();
     }
 }
 
+void KeyValueStore::CheckAgainstBackup() const {
+    if (!IsFile(m_backup))
+        return;
+    Database::Values copy;
+    try {
+        copy = Database(m_backup, Database::Access::Snapshot).ReadAll();
+    } catch (const StorageError&) {
+        return; // The next copy takes its place; the file is sound.
+    }
+    for (const auto& entry : copy)
+        if (!m_values.contains(entry.first))
+            throw DamagedStoreError(fmt::format("{}: has lost \"{}\", which its last good copy "
+                                                "holds",
+                                                m_file.string(), entry.first));
+}
+
 bool KeyValueStore::Create() {
     try {
+        SetAsideOddJournals(m_file);
         auto database = std::make_unique<Database>(m_file);
         database->CreateTable();
         database->ReadAll();
@@ -166,40 +241,83 @@ bool KeyValueStore::Create() {
     }
 }
 
-void KeyValueStore::RestoreBackup() {
+bool KeyValueStore::Attach() {
+    // A store that found no room for its file makes it now, and then writes all that it holds.
+    if (IsMissing(m_file)) {
+        if (!Create())
+            return false;
+        for (const auto& entry : m_values)
+            m_pending.insert(entry.first);
+        return true;
+    }
+    // One read as it lay, for want of room for its journal, holds what the file holds.
+    try {
+        SetAsideOddJournals(m_file);
+        auto database = std::make_unique<Database>(m_file);
+        database->ReadAll();
+        m_database = std::move(database);
+        return true;
+    } catch (const StorageError& error) {
+        Failed(error);
+        return false;
+    }
+}
+
+bool KeyValueStore::RestoreBackup() {
     m_restored = false;
     if (IsMissing(m_backup))
-        return;
+        return true;
     if (!IsFile(m_backup)) {
         Log::Warning("The last good copy is not a file either; it is kept as {}",
                      SetAside(m_backup).string());
-        return;
+        m_sound = false;
+        return true;
     }
     std::error_code error;
     fs::copy_file(m_backup, m_file, error);
-    if (error) {
-        RemoveQuietly(m_file);
-        throw StorageError(fmt::format("{}: is damaged, and its last good copy cannot take its "
-                                       "place: {}",
-                                       m_file.string(), error.message()),
+    if (!error) {
+        m_restored = true;
+        Log::Warning("Going back to the last good copy, {}", m_backup.string());
+        return true;
+    }
+    RemoveQuietly(m_file);
+    // The game plays on from the copy where it lies, and makes the file from it with the first
+    // change that finds room. Until then the copy stays as it is.
+    try {
+        m_values = Database(m_backup, Database::Access::Snapshot).ReadAll();
+    } catch (const DamagedStoreError& damage) {
+        Log::Warning("Damaged data ({}); the file is kept as {}", damage.what(),
+                     SetAside(m_backup).string());
+        m_sound = false;
+        return true;
+    } catch (const StorageError& unreadable) {
+        throw StorageError(fmt::format("{}: is damaged, and its last good copy can neither take "
+                                       "its place ({}) nor be read ({})",
+                                       m_file.string(), error.message(), unreadable.what()),
                            error.value());
     }
     m_restored = true;
-    Log::Warning("Going back to the last good copy, {}", m_backup.string());
+    Log::Warning("Playing on from the last good copy, {}, as it lies", m_backup.string());
+    Failed(StorageError(fmt::format("{}: its last good copy cannot take its place ({})",
+                                    m_file.string(), error.message()),
+                        error.value()));
+    return false;
 }
 
 void KeyValueStore::WritePending() {
     if (m_pending.empty() && m_database)
         return;
-    // A store that found no room for its file makes it now, and then writes all that it holds.
-    if (!m_database) {
-        if (!Create())
-            return;
-        for (const auto& entry : m_values)
-            m_pending.insert(entry.first);
-    }
+    if (!m_database && !Attach())
+        return;
+    std::set<std::string> removals;
+    for (const std::string& key : m_pending)
+        if (!m_values.contains(key))
+            removals.insert(key);
     try {
-        m_database->Write(m_pending, m_values);
+        if (removals.empty())
+            m_database->Write(m_pending, m_values);
+        else
+            WriteRemovals(removals);
     } catch (const StorageError& error) {
         Failed(error);
         return;
@@ -207,13 +325,25 @@ void KeyValueStore::WritePending() {
     m_pending.clear();
     m_failing = m_restored = false;
     // Not on opening: only a game that writes has shown that it could read what was there.
-    if (!std::exchange(m_written, true))
-        BackUp();
+    if (!std::exchange(m_written, true) && removals.empty())
+        TryBackUp();
     SaveHealth::Report(m_file.string(), SaveHealth::Trouble::None);
 }
 
+void KeyValueStore::WriteRemovals(const std::set<std::string>& removals) {
+    // A key that the file lacks and the last good copy holds is damage, so the copy is made just
+    // before the keys go and again just after. A stop in between loses the removal and no more.
+    std::set<std::string> changes;
+    std::ranges::set_difference(m_pending, removals, std::inserter(changes, changes.end()));
+    m_database->Write(changes, m_values);
+    m_pending = removals;
+    BackUp();
+    m_database->Write(removals, m_values);
+    TryBackUp();
+}
+
 void KeyValueStore::Failed(const StorageError& error) {
-    SaveHealth::Report(m_file.string(), SaveHealth::TroubleOf(error.systemError()));
+    SaveHealth::Report(m_file.string(), SaveHealth::TroubleOf(error.systemError(), m_file));
     // The other store may be written first once there is room.
     SaveHealth::RetryLater(m_file.string(), [this] { WritePending(); });
     if (!std::exchange(m_failing, true))
@@ -221,6 +351,8 @@ void KeyValueStore::Failed(const StorageError& error) {
 }
 
 void KeyValueStore::BackUp() {
+    if (!m_sound || !m_database)
+        return;
     const fs::path unfinished = WithSuffix(m_backup, ".new");
     try {
         // A copy that an earlier stop left unfinished is removed. A folder there, or in the last
@@ -230,14 +362,25 @@ void KeyValueStore::BackUp() {
                 Log::Warning("{} is not a file; it is kept as {}", entry.string(),
                              SetAside(entry).string());
         fs::remove(unfinished);
-        if (!m_database)
-            return;
+        SetAsideOddJournals(unfinished);
         m_database->CopyTo(unfinished);
         fs::rename(unfinished, m_backup);
     } catch (const std::runtime_error& error) {
         // On a full disk the copy stops half way; what there is of it only takes room.
         std::error_code ignored;
         fs::remove(unfinished, ignored);
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        const auto* storage = dynamic_cast<const StorageError*>(&error);
+        throw StorageError(error.what(), storage  ? storage->systemError()
+                                         : system ? system->code().value()
+                                                  : 0);
+    }
+}
+
+void KeyValueStore::TryBackUp() {
+    try {
+        BackUp();
+    } catch (const StorageError& error) {
         Log::Warning("Could not back up {}", error.what());
     }
 }

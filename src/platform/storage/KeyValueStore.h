@@ -29,12 +29,15 @@ using StoredValue = std::variant<int64_t, double, std::string>;
 /// One SQLite file of values under string keys. Reads come from memory; each change is written
 /// through. A damaged file is renamed to FILE.damaged-N and the last good copy, FILE.backup, takes
 /// its place. So is anything in the file's place that is not a file, such as a folder, a FIFO or a
-/// dangling link; in its journal's place, only that entry is set aside. On a full disk the store
-/// keeps working in memory and writes all it holds with the first change that fits.
+/// dangling link, and a file that lacks a key its last good copy holds. What stands where SQLite
+/// opens the file's journals and is not a plain file, such as a link, a FIFO or a folder, is set
+/// aside on its own. On a full disk the store keeps working in memory and writes all it holds with
+/// the first change that fits; when the last good copy cannot even be copied in, it is read where
+/// it lies.
 class KeyValueStore {
 public:
     /// Creates the file when there is none, or with the first write when there is no room for it.
-    /// Throws StorageError when an existing file cannot be read.
+    /// Throws StorageError, naming the file, when an existing one may not be read.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
 
@@ -57,11 +60,15 @@ public:
 private:
     void Open();
     std::map<std::string, StoredValue> Read();
+    void CheckAgainstBackup() const;
     bool Create();
-    void RestoreBackup();
+    bool Attach();
+    bool RestoreBackup();
     void WritePending();
+    void WriteRemovals(const std::set<std::string>& removals);
     void Failed(const StorageError& error);
     void BackUp();
+    void TryBackUp();
 
     std::filesystem::path m_file;
     std::filesystem::path m_backup;
@@ -69,6 +76,9 @@ private:
     std::map<std::string, StoredValue> m_values;
     std::set<std::string> m_pending; ///< Keys whose change has not reached the file.
     bool m_restored = false;         ///< The values are the backup's, with no change since.
+    /// Whether the values may become the last good copy: they were read whole from the file or
+    /// from that copy, and not made anew after a read failed.
+    bool m_sound = true;
     bool m_written = false;
     bool m_failing = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/storage/RewriteFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/SaveHealth.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -33,9 +35,17 @@ void RewriteFileStart(const fs::path& file, std::string_view bytes) {
             fs::copy_file(file, draft, fs::copy_options::overwrite_existing);
         WriteSynced(draft, exists ? "r+b" : "wb", bytes);
         fs::rename(draft, file);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
+        // A copy cut short by a full disk comes back as an I/O error. The room is looked at while
+        // the draft still takes it.
+        const bool full =
+            SaveHealth::TroubleOf(error.code().value()) != SaveHealth::Trouble::Full &&
+            SaveHealth::OutOfRoom(file);
         std::error_code ignored;
         fs::remove(draft, ignored);
+        if (full)
+            throw std::system_error(ENOSPC, std::generic_category(),
+                                    "cannot write " + file.string() + " (" + error.what() + ")");
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,11 @@ void Report(const std::string& store, Trouble trouble);
 void RetryLater(const std::string& store, std::function<void()> retry);
 /// From the errno of a failed write.
 Trouble TroubleOf(int systemError);
+/// The same for a write of `file`, which counts as `Full` whatever its errno when the disk that
+/// holds it has no room left, since a write cut short there comes back as an I/O error.
+Trouble TroubleOf(int systemError, const std::filesystem::path& file);
+/// Whether the disk that holds `file` is all but out of bytes, or out of inodes.
+bool OutOfRoom(const std::filesystem::path& file);
 
 /// The trouble of the stores whose last write failed, `Full` before `Unwritable`.
 Trouble Current();

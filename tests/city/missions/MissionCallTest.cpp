@@ -2,6 +2,7 @@
 
 #include "city/GameManager.h"
 #include "data/PlayerPreb.h"
+#include "platform/scene/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/text/TextLayout.h"
@@ -16,7 +17,12 @@ class MissionCallTest : public GameTest {
 protected:
     void SetUp() override {
         Play("skip-intro\nenter-city");
-        PlayerPreb::SetTimeToShowPopUpMission(8);
+        PlayerPreb::SetTimeToShowPopUpMission(1);
+    }
+
+    /// The least time between offers, which a shorter setting reads as.
+    static int Floor() {
+        return Resources::Table("tuning/city")["leastSecondsBetweenMissionOffers"].Int();
     }
 
     MissionCall& Offer() { return The<MissionCall>(); }
@@ -50,7 +56,7 @@ TEST_F(MissionCallTest, TheTimerCountsOnlyWithTheHudUpAndRunsOnceHoweverOftenItI
     hud.OffGameUI();
     game.Wait(3.5);
     hud.OnGameUI();
-    ExpectOfferAfter(7.5);
+    ExpectOfferAfter(Floor() - 0.5);
     EXPECT_NE(Offer().missionType, MissionType::ZigZag);
 }
 
@@ -62,7 +68,7 @@ TEST_F(MissionCallTest, GivingUpEndsEveryCountdownAndWaitsTheWholeIntervalAgain)
             tap "GIVE UP"
             tap AdClose
             expect timeScale == 1 1)");
-    ExpectOfferAfter(7.5); // Half a second passed before the ad opened.
+    ExpectOfferAfter(Floor() - 0.5); // Half a second passed before the ad opened.
     Play("expect mission == None 0");
 }
 

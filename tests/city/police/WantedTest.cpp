@@ -4,6 +4,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/traffic/TrafficVehicle.h"
+#include "platform/ui/Image.h"
 #include "playtest/runner/Objects.h"
 #include "screens/common/UISuggestCursor.h"
 #include "screens/root/UIInstance.h"
@@ -111,6 +112,34 @@ TEST_F(WantedTest, WithoutCoinsOnlyAWholeVideoClearsTheStars) {
     Play("gone \"TRAFFIC FINE\"\nexpect wanted == 0\nexpect timeScale == 1 1\nexpect coins == 0");
     EXPECT_EQ(TimesLogged("x_popup_traffic_fine_x"), 1u);
     EXPECT_EQ(TimesLogged("x_popup_traffic_fine_video"), 1u);
+}
+
+TEST_F(WantedTest, PayingTheFineEitherWayClearsTheHitsTowardTheNextStar) {
+    Play("give coins 10000");
+    const struct {
+        int stars, hits;
+        const char* pay;
+    } cases[] = {{2, 7, "Pay coins"}, {1, 3, "Watch video"}, {4, 9, "Pay coins"}};
+    for (const auto& [stars, hits, pay] : cases) {
+        SCOPED_TRACE(pay);
+        ReloadWith(stars);
+        AwaitEndOfGrace();
+        Hit(hits);
+        ASSERT_EQ(UIInstance::Instance->countForWantedStar, hits);
+        Play(fmt::format("tap \"Wanted\"\ntap \"{}\"", pay));
+        if (pay == std::string("Watch video"))
+            WatchVideo();
+        Play("gone \"TRAFFIC FINE\"\nexpect wanted == 0");
+        EXPECT_EQ(UIInstance::Instance->countForWantedStar, 0);
+        EXPECT_EQ(hud().wantedStars->stars.at(0)->fillAmount, 0);
+
+        // A whole new star's worth of hits, and not a hit less.
+        AwaitEndOfGrace();
+        Hit(9);
+        EXPECT_EQ(PlayerPreb::WantedStars(), 0);
+        Hit(1);
+        EXPECT_EQ(PlayerPreb::WantedStars(), 1);
+    }
 }
 
 } // namespace

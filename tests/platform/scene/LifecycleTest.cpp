@@ -6,6 +6,8 @@
 #include "platform/scene/World.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 namespace {
 
 PerRun<std::string> trace;
@@ -150,6 +152,205 @@ TEST_F(Lifecycle, AnEndOfScenesIsAnnouncedWhileTheyAreStillWhole) {
     RunFrames();
     EXPECT_EQ(TakeTrace(), "ending two.disable car.disable two.destroy car.destroy "
                            "car.awake car.enable car.start ");
+}
+
+TEST_F(Lifecycle, ALoadLeavesLoadedAndActiveWhatItsModeSays) {
+    enum Kind { Single, Additive, SetActive };
+    struct Step {
+        const char* scene;
+        Kind kind;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> loaded, alive;
+        const char* active;
+    } cases[] = {
+        {"a single load unloads the others",
+         {{"One", Single}, {"Two", Single}},
+         {"Two"},
+         {"Two", "TwoChild", "TwoManager"},
+         "Two"},
+        {"an additive load keeps both and the active scene",
+         {{"One", Single}, {"Two", Additive}},
+         {"One", "Two"},
+         {"One", "OneChild", "Two", "TwoChild", "TwoManager"},
+         "One"},
+        {"an added scene may be made active",
+         {{"One", Single}, {"Two", Additive}, {"Two", SetActive}},
+         {"One", "Two"},
+         {"One", "OneChild", "Two", "TwoChild", "TwoManager"},
+         "Two"},
+        {"a scene that is not loaded cannot be made active",
+         {{"One", Single}, {"Two", Single}, {"One", SetActive}, {"Three", SetActive}},
+         {"Two"},
+         {"Two", "TwoChild", "TwoManager"},
+         "Two"},
+        {"another load keeps the scene that was made active",
+         {{"One", Single}, {"Two", Additive}, {"Two", SetActive}, {"Three", Additive}},
+         {"One", "Two", "Three"},
+         {"One", "OneChild", "Two", "TwoChild", "TwoManager", "Three", "ThreeChild"},
+         "Two"},
+        {"a single load after an additive one unloads both",
+         {{"One", Single}, {"Two", Additive}, {"Three", Single}},
+         {"Three"},
+         {"Three", "ThreeChild", "TwoManager"},
+         "Three"},
+        {"a single load of the first scene unloads the added one",
+         {{"One", Single}, {"Two", Additive}, {"One", Single}},
+         {"One"},
+         {"One", "OneChild", "TwoManager"},
+         "One"},
+    };
+
+    auto& scenes = Service<SceneManager>();
+    std::map<std::string, Ref<GameObject>> made;
+    for (const std::string scene : {"One", "Two", "Three"}) {
+        scenes.Register(scene, [&made, scene] {
+            GameObject& root = GameObject::Create(scene);
+            made[scene] = root;
+            made[scene + "Child"] = root.CreateChild(scene + "Child");
+            if (scene == "Two") {
+                made["TwoManager"] = GameObject::Create("TwoManager");
+                made["TwoManager"]->KeepAcrossLoads();
+            }
+        });
+    }
+    // Kept from before the first load: one itself, one through a child that asked.
+    const Ref<GameObject> kept = GameObject::Create("Kept");
+    kept->KeepAcrossLoads();
+    const Ref<GameObject> holder = GameObject::Create("Holder");
+    holder->CreateChild("KeptChild").KeepAcrossLoads();
+
+    for (const auto& [what, steps, loaded, alive, active] : cases) {
+        made.clear();
+        for (const auto& [scene, kind] : steps) {
+            if (kind == SetActive) {
+                EXPECT_EQ(scenes.SetActiveScene(scene), std::ranges::count(loaded, scene) == 1)
+                    << what << ": " << scene;
+            } else {
+                scenes.LoadAsync(scene,
+                                 kind == Single ? LoadSceneMode::Single : LoadSceneMode::Additive);
+                RunFrames();
+            }
+        }
+        for (const std::string scene : {"One", "Two", "Three"})
+            EXPECT_EQ(scenes.IsLoaded(scene), std::ranges::count(loaded, scene) == 1)
+                << what << ": " << scene;
+        EXPECT_EQ(scenes.ActiveScene(), active) << what;
+        for (const auto& [name, object] : made)
+            EXPECT_EQ(bool(object), std::ranges::count(alive, name) == 1) << what << ": " << name;
+        EXPECT_TRUE(kept && holder && holder->Find("KeptChild")) << what;
+    }
+}
+
+TEST_F(Lifecycle, WhatADestroyOrDisableStepDestroysIsFreedOnceInTheSameFrame) {
+    /// Destroys its victims in its own steps, and notes when it is freed.
+    struct Chained : Tracer {
+        Ref<GameObject> onDisable, onDestroy;
+        ~Chained() override { Note("free"); }
+        void OnDisable() override {
+            Tracer::OnDisable();
+            if (onDisable)
+                Destroy(*onDisable);
+        }
+        void OnDestroy() override {
+            Tracer::OnDestroy();
+            if (onDestroy)
+                Destroy(*onDestroy);
+        }
+    };
+    struct Reaction {
+        const char* by;
+        const char* step;
+        const char* victim;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> destroyed;
+        std::vector<Reaction> reactions;
+        std::vector<std::string> gone;
+    } cases[] = {
+        {"a destroy step destroys another tree",
+         {"other"},
+         {{"other", "destroy", "parent"}},
+         {"other", "parent", "child"}},
+        {"a disable step destroys another tree",
+         {"other"},
+         {{"other", "disable", "parent"}},
+         {"other", "parent", "child"}},
+        {"a parent's destroy step destroys its child",
+         {"parent"},
+         {{"parent", "destroy", "child"}},
+         {"parent", "child"}},
+        {"a parent's disable step destroys its child",
+         {"parent"},
+         {{"parent", "disable", "child"}},
+         {"parent", "child"}},
+        {"a child's destroy step destroys its parent",
+         {"child"},
+         {{"child", "destroy", "parent"}},
+         {"child", "parent"}},
+        {"a child's disable step destroys its parent",
+         {"child"},
+         {{"child", "disable", "parent"}},
+         {"child", "parent"}},
+        {"a chain of destroy steps, three deep",
+         {"other"},
+         {{"other", "destroy", "child"}, {"child", "destroy", "parent"}},
+         {"other", "child", "parent"}},
+        {"a destroy step destroys one destroyed with it",
+         {"parent", "other"},
+         {{"parent", "destroy", "other"}, {"other", "destroy", "parent"}},
+         {"parent", "child", "other"}},
+        {"a destroy step destroys its own object",
+         {"other"},
+         {{"other", "destroy", "other"}},
+         {"other"}},
+    };
+    const auto count = [](const std::string& text, const std::string& part) {
+        long found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+
+    for (const auto& [what, destroyed, reactions, gone] : cases) {
+        std::map<std::string, Ref<GameObject>> objects;
+        objects["parent"] = GameObject::Create("parent");
+        objects["child"] = objects["parent"]->CreateChild("child");
+        objects["other"] = GameObject::Create("other");
+        for (auto& [label, object] : objects)
+            object->AddComponent<Chained>().label = label;
+        for (const auto& [by, step, victim] : reactions) {
+            auto& chained = objects[by]->Get<Chained>();
+            (std::string_view(step) == "disable" ? chained.onDisable : chained.onDestroy) =
+                objects[victim];
+        }
+        RunFrames();
+        TakeTrace();
+
+        for (const std::string& label : destroyed)
+            Destroy(*objects[label]);
+        RunFrames();
+        const std::string steps = TakeTrace();
+        for (const auto& [label, object] : objects) {
+            const long expected = std::ranges::count(gone, label);
+            EXPECT_EQ(bool(object), expected == 0) << what << ": " << label;
+            for (const char* step : {".disable ", ".destroy ", ".free "})
+                EXPECT_EQ(count(steps, label + step), expected)
+                    << what << ": " << label << step << "in " << steps;
+        }
+        RunFrames();
+        EXPECT_EQ(TakeTrace(), "") << what;
+
+        for (const auto& [label, object] : objects)
+            if (object)
+                Destroy(*object);
+        RunFrames();
+        TakeTrace();
+        EXPECT_TRUE(engine->Get<World>().Roots().empty()) << what;
+    }
 }
 
 TEST_F(Lifecycle, StaticsStartAfreshAfterARelaunch) {

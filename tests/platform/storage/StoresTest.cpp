@@ -2,15 +2,21 @@
 #include "platform/core/Content.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/RewriteFile.h"
 #include "platform/storage/SaveHealth.h"
 #include "platform/storage/SaveStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 
 #include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +35,25 @@ protected:
         const KeyValueStore opened(copy.Path() / "save.db");
         const StoredValue* record = opened.Find("record");
         return record ? std::get<std::string>(*record) : "none";
+    }
+
+    /// The record under "record" in the last good copy, read as it lies.
+    std::string RecordInBackup(const std::string& store = "save.db") const {
+        const auto values = Database(File(store + ".backup"), Database::Access::Snapshot).ReadAll();
+        const auto record = values.find("record");
+        return record == values.end() ? "none" : std::get<std::string>(record->second);
+    }
+
+    /// Quits, and moves the data folder onto a disk of its own; null where none can be mounted.
+    std::unique_ptr<SmallDisk> OnSmallDisk(int kilobytes, int inodes = 64) {
+        Quit();
+        const TempDir kept;
+        fs::copy(dataDir.Path(), kept.Path(), fs::copy_options::recursive);
+        auto disk = std::make_unique<SmallDisk>(dataDir.Path(), kilobytes, inodes);
+        if (!disk->Mounted())
+            return nullptr;
+        fs::copy(kept.Path(), dataDir.Path(), fs::copy_options::recursive);
+        return disk;
     }
 
     /// The record as a reader finds it that cannot make sense of "garbled".
@@ -256,14 +281,39 @@ TEST_F(StoresTest, AnythingButAStoreOfOurOwnShapeIsDamage) {
     }
 }
 
-TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
+/// A socket bound at `path`, as another program might leave one.
+void MakeSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+
+TEST_F(StoresTest, WhatStandsBesideAStoreAndIsNoPlainFileIsSetAsideUnopened) {
+    const TempDir elsewhere;
+    const fs::path theirs = elsewhere.Path() / "theirs";
+    std::ofstream(theirs) << "not the game's";
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> odd{
         {"folder", [](const fs::path& entry) { fs::create_directory(entry); }},
         {"FIFO", [](const fs::path& entry) { mkfifo(entry.c_str(), 0600); }},
+        {"socket", MakeSocket},
         {"dangling link",
          [&](const fs::path& entry) { fs::create_symlink(File("nowhere"), entry); }},
+        {"link to /dev/zero",
+         [](const fs::path& entry) { fs::create_symlink("/dev/zero", entry); }},
+        {"link to /dev/urandom",
+         [](const fs::path& entry) { fs::create_symlink("/dev/urandom", entry); }},
+        {"link to a file elsewhere",
+         [&](const fs::path& entry) { fs::create_symlink(theirs, entry); }},
+        {"link to a folder elsewhere",
+         [&](const fs::path& entry) { fs::create_symlink(elsewhere.Path(), entry); }},
+        {"second name of a file elsewhere",
+         [&](const fs::path& entry) { fs::create_hard_link(theirs, entry); }},
     };
-    for (const char* journal : {"save.db-wal", "save.db-shm"}) {
+    // The last two are those of the last good copy while it is made.
+    for (const char* journal : {"save.db-journal", "save.db-wal", "save.db-shm",
+                                "save.db.backup.new-journal", "save.db.backup.new-wal"}) {
         for (size_t i = 0; i < odd.size(); ++i) {
             SCOPED_TRACE(journal + (" as a " + odd[i].first));
             const std::string record = journal + std::to_string(i);
@@ -274,13 +324,17 @@ TEST_F(StoresTest, AJournalThatIsNoFileIsSetAsideAndTheStoreKept) {
             Launch();
             // The store itself is whole and newer than its last good copy, so it stays in use.
             EXPECT_EQ(LoadRecord(), record);
+            SaveStore::Save("record", "saved");
+            EXPECT_EQ(RecordOnDisk(), "saved");
+            Quit();
+            EXPECT_EQ(RecordInBackup(), "saved");
             EXPECT_FALSE(fs::exists(File("save.db.damaged-1")));
             EXPECT_TRUE(fs::exists(
                 fs::symlink_status(File(journal + (".damaged-" + std::to_string(i + 1))))));
-            SaveStore::Save("record", "saved");
-            EXPECT_EQ(RecordOnDisk(), "saved");
+            Launch();
         }
     }
+    EXPECT_EQ(ReadFile(theirs), "not the game's");
 }
 
 TEST_F(StoresTest, AFolderWhereTheLastGoodCopyIsMadeIsSetAside) {
@@ -328,6 +382,194 @@ TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
     EXPECT_EQ(LoadRecord(), "newest");
     EXPECT_EQ(Prefs::GetInt("new store"), 2);
     EXPECT_EQ(SaveHealth::FailedWrites(), 0);
+}
+
+TEST_F(StoresTest, AStoreThatLacksAKeyOfItsLastGoodCopyIsDamage) {
+    const std::vector<std::pair<std::string, const char*>> lost{
+        {"deleted", "DELETE FROM entries WHERE key = 'record'"},
+        {"a bit flipped in its key", "UPDATE entries SET key = 'recorc' WHERE key = 'record'"},
+    };
+    for (size_t i = 0; i < lost.size(); ++i) {
+        SCOPED_TRACE(lost[i].first);
+        SaveStore::Save("record", "good");
+        Quit();
+        Alter(File("save.db"), lost[i].second);
+        Launch();
+        EXPECT_EQ(LoadRecord(), "good");
+        EXPECT_TRUE(fs::exists(File("save.db.damaged-" + std::to_string(i + 1))));
+        SaveStore::Save("other", "anything");
+        Quit();
+        EXPECT_EQ(RecordInBackup(), "good");
+        Launch();
+    }
+}
+
+TEST_F(StoresTest, AKeyRemovedOnPurposeLeavesTheLastGoodCopyAtOnce) {
+    SaveStore::Save("record", "kept");
+    SaveStore::Save("other", "removed");
+    Prefs::SetInt("int", 1);
+    Prefs::SetInt("other", 2);
+    Relaunch();
+    SaveStore::Save("record", "progress");
+    SaveStore::DeleteKey("other");
+    Prefs::DeleteKey("other");
+    // Were the game stopped now, its last good copies would be as new as its stores.
+    EXPECT_EQ(RecordInBackup(), "progress");
+    for (const char* store : {"save.db", "prefs.db"})
+        EXPECT_FALSE(Database(File(store + std::string(".backup")), Database::Access::Snapshot)
+                         .ReadAll()
+                         .contains("other"))
+            << store;
+    Relaunch();
+    Prefs::DeleteAll();
+    Relaunch();
+
+    EXPECT_EQ(LoadRecord(), "progress");
+    EXPECT_FALSE(SaveStore::KeyExists("other"));
+    EXPECT_FALSE(Prefs::HasKey("int"));
+    EXPECT_EQ(log.Count("Damaged data"), 0);
+}
+
+TEST_F(StoresTest, ADamagedStoreOnAFullDiskPlaysOnFromItsLastGoodCopyAndWritesItWithRoom) {
+    const std::string good(16 * 1024, 'g'); // More than the room left in one of the cases.
+    const std::vector<std::pair<std::string, std::function<void()>>> damage{
+        {"a record that its reader refuses",
+         [&] {
+             Database(File("save.db")).Write({"record"}, {{"record", std::string("garbled")}});
+         }},
+        {"a file that is no store",
+         [&] { std::ofstream(File("save.db"), std::ios::binary) << std::string(8192, 'x'); }},
+    };
+    for (const auto& [kind, harm] : damage) {
+        for (const long free : {0L, 8L * 1024}) {
+            SCOPED_TRACE(kind + ", " + std::to_string(free) + " bytes free");
+            if (!engine)
+                Launch(); // On the folder as it was before the last small disk.
+            SaveStore::Save("record", good);
+            SaveStore::Save("other", "kept");
+            const auto disk = OnSmallDisk(512);
+            if (!disk)
+                GTEST_SKIP() << "no file system can be mounted here";
+            harm();
+            disk->Fill(free);
+            Launch();
+            EXPECT_EQ(LoadRecord(), good);
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+            SaveStore::Save("record", "newer");
+            EXPECT_EQ(RecordInBackup(), good);
+
+            disk->MakeRoom();
+            SaveStore::Save("record", "newest");
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
+            EXPECT_EQ(RecordOnDisk(), "newest");
+            Relaunch();
+            EXPECT_EQ(LoadRecord(), "newest");
+            EXPECT_TRUE(SaveStore::KeyExists("other"));
+            EXPECT_EQ(RecordInBackup(), "newest");
+            EXPECT_TRUE(fs::exists(File("save.db.damaged-1")));
+            Quit();
+        }
+    }
+}
+
+TEST_F(StoresTest, NoInodesLeftIsAFullDisk) {
+    SaveStore::Save("record", "kept");
+    Prefs::SetInt("int", 1);
+    const auto disk = OnSmallDisk(1024);
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    disk->FillInodes();
+    Launch();
+    EXPECT_EQ(LoadRecord(), "kept");
+    EXPECT_EQ(Prefs::GetInt("int"), 1);
+    SaveStore::Save("record", "newer");
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+
+    disk->MakeRoom();
+    Prefs::SetInt("int", 2);
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
+    Relaunch();
+    EXPECT_EQ(LoadRecord(), "newer");
+    EXPECT_EQ(Prefs::GetInt("int"), 2);
+    EXPECT_EQ(log.Count("Damaged data"), 0);
+    Quit();
+}
+
+TEST_F(StoresTest, ADiskThatFillsInTheMiddleOfAWriteIsFull) {
+    SaveStore::Save("record", "old");
+    const auto disk = OnSmallDisk(512);
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    const fs::path settings = File("settings");
+    const std::string old(12 * 1024, 's'); // A copy of it fits in part, and comes back as EIO.
+    std::ofstream(settings, std::ios::binary) << old;
+    Launch();
+    disk->Fill(8 * 1024);
+
+    // Each write is larger than the room left, and stops half way.
+    try {
+        RewriteFileStart(settings, "new");
+        ADD_FAILURE() << "the copy was written";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), ENOSPC) << error.what();
+    }
+    EXPECT_EQ(ReadFile(settings), old);
+    EXPECT_FALSE(fs::exists(File("settings.tmp")));
+    SaveStore::Save("record", std::string(64 * 1024, 'n'));
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+    EXPECT_EQ(RecordOnDisk(), "old");
+
+    disk->MakeRoom();
+    SaveStore::Save("other", "anything");
+    EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
+    EXPECT_EQ(RecordOnDisk(), std::string(64 * 1024, 'n'));
+    Quit();
+}
+
+/// The message with which `file` fails to open for a user who may not read it: root is let in
+/// everywhere, so it opens the store as nobody.
+std::string RefusalOf(const fs::path& file) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string message = "opened";
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            message = "cannot become nobody";
+        else
+            try {
+                const KeyValueStore store(file);
+            } catch (const StorageError& error) {
+                message = error.what();
+            }
+        (void)!write(channel[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t size; (size = read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, size);
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return message;
+}
+
+TEST_F(StoresTest, AStoreOrJournalThatMayNotBeReadIsNamed) {
+    SaveStore::Save("record", "kept");
+    Quit();
+    fs::permissions(dataDir.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+    for (const char* unreadable : {"save.db-wal", "save.db"}) {
+        SCOPED_TRACE(unreadable);
+        std::ofstream{File(unreadable), std::ios::app};
+        fs::permissions(File(unreadable), fs::perms::none);
+        EXPECT_EQ(RefusalOf(File("save.db")),
+                  File(unreadable).string() + ": may not be read (Permission denied)");
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "screens/results/UIWinTalk.h"
 #include "support/CityTest.h"
 
+#include <fmt/format.h>
+
 /// Under way in the third time trial, which pays 4620.
 class ResultScreensTest : public CityTest {
 protected:
@@ -80,6 +82,28 @@ TEST_F(ResultScreensTest, TheChestAlternatesAndAVideoOpensItEitherWay) {
         EXPECT_EQ(Level(), ++level);
     }
     EXPECT_EQ(player().GetUserCoin(), 4620 + 4730 + 4840 + 4950);
+}
+
+TEST_F(ResultScreensTest, AVideoThatPaysAfterNoThanksRaisesTheLevelOnce) {
+    const struct {
+        const char* shown;
+        bool late; ///< The video is asked for, and "No thanks" lands before it is up.
+    } wins[] = {{"50%", true}, {"50%", false}, {"100%", true}};
+    int level = Level();
+    for (const auto& [shown, late] : wins) {
+        SCOPED_TRACE(shown);
+        win().Init();
+        Play(fmt::format("see \"No thanks\"\nsee \"{}\" 0", shown));
+        if (late)
+            chest().Click_Ads();
+        chest().Click_Nothank();
+        if (late)
+            WatchVideo();
+        Play("see \"NEXT LEVEL\" 5\nwait 3");
+        EXPECT_EQ(Level(), ++level);
+        EXPECT_EQ(OwnsChestPart(), late) << "a watched video still pays";
+        Play("tap \"NEXT LEVEL\"\nenter-city");
+    }
 }
 
 TEST_F(ResultScreensTest, WithNoPartLeftToWinThereIsNoChest) {
