@@ -67,10 +67,8 @@ TEST_F(PlayerPrebTest, RemoteTimesStayAboveZeroOrTheirFloorAndKeepTheirRepair) {
                       std::max(below, least));
         }
 
-        // Stored by an older version, or in a damaged file: a number too large for an int does
-        // not wrap round to 0 either.
-        const std::pair<int64_t, int> stored[] = {
-            {0, fallback}, {-1, fallback}, {int64_t{1} << 32, fallback}, {1, least}};
+        // Stored by an older version. (A number too large for an int is damage of the store.)
+        const std::pair<int64_t, int> stored[] = {{0, fallback}, {-1, fallback}, {1, least}};
         for (const auto& [value, reads] : stored) {
             Service<Stores>().prefs.Set(key, value);
             EXPECT_EQ(get(), reads);

@@ -3,11 +3,15 @@
 #include "platform/scene/Resources.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/storage/Stores.h"
 #include "support/EngineTest.h"
 
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -172,6 +176,27 @@ TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
     EXPECT_TRUE(exists(dataDir.Path() / "save.db.damaged-1"));
 }
 
+TEST_F(UserDataManagerTest, ABrokenCatalogueReadWithTheSaveStopsTheGameAndLeavesTheSave) {
+    user->SetUserCoin(500);
+    const fs::path cars = Resources::PathOf("data/cars.json");
+    Quit();
+    const TempDir assets;
+    fs::create_directories(assets.Path() / "data");
+    fs::copy_file(cars, assets.Path() / "data/cars.json");
+    std::ofstream(assets.Path() / "data/achievements.json") << R"({"achievementData": [)";
+    engine = std::make_unique<Engine>(EngineConfig{
+        .dataDir = dataDir.Path(), .assetsDir = assets.Path(), .startTime = startTime});
+    expectedCatches = 1;
+    Spawn<UserDataManager>();
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "achievements.json", engine->Failure());
+    Quit();
+    expectedCatches = 0;
+    EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+    Launch();
+    Restart();
+    EXPECT_EQ(user->GetUserCoin(), 2500);
+}
+
 TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneStays) {
     PlayerPreb::SetFirstTimeTryCar(1);
     user->SetUserCoin(500);
@@ -188,6 +213,17 @@ TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneSta
         R"({"cars": []})",
         R"({"gem": "5"})",
         R"({"cars": [{"id": 3, "isUnlocked": true, "skin": null}]})",
+        // No object where a record should be, at the root or inside it.
+        "[]",
+        R"("user_data")",
+        "null",
+        R"({"cars": [3]})",
+        R"({"cars": [{"id": 3, "isUnlocked": true, "skin": [true]}]})",
+        // A name given twice, at each depth: which of the two values is the right one?
+        R"({"coin": 8000, "gem": 1, "coin": 123})",
+        R"({"cars": [{"id": 3, "isUnlocked": true, "hp": 100, "hp": 5}]})",
+        R"({"cars": [{"id": 3, "isUnlocked": true, "skin": [{"id": 0, "id": 4}]}]})",
+        R"({"achievements": [{"id": 1, "isCollected": true, "isCollected": false}]})",
     };
     int setAside = 0;
     for (const char* record : damaged) {
@@ -206,6 +242,113 @@ TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneSta
         Restart();
         expectGood();
     }
+}
+
+TEST_F(UserDataManagerTest, EachFieldOutOfRangeIsRepairedOnItsOwn) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    using enum UpgradeType;
+    using M = MissionType;
+    // Car 6 is owned; a case names a field of the record, or of that car's record.
+    const struct {
+        const char* field;
+        bool ofCar;
+        std::function<bool(UserDataManager&)> repaired;
+    } cases[] = {
+        {R"("coin": -1)", false, [](auto& user) { return user.GetUserCoin() == 0; }},
+        {R"("gem": -1)", false, [](auto& user) { return user.GetUserGem() == 0; }},
+        {R"("km": -0.5)", false, [](auto& user) { return user.GetUserKm() == 0; }},
+        {R"("currentCar": 24)", false,
+         [](auto& user) { return user.GetCurrentItemUserUse(ItemType::Car) == 6; }},
+        {R"("currentCar": -1)", false,
+         [](auto& user) { return user.GetCurrentItemUserUse(ItemType::Car) == 6; }},
+        {R"("radaLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::Rada) == 0; }},
+        {R"("shipperLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::Shipper) == 0; }},
+        {R"("bankRopLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::RopeBank) == 0; }},
+        {R"("catchRopLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::CatchRob) == 0; }},
+        {R"("megaRampLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::MegaRamp) == 0; }},
+        {R"("zigzagLevelID": -1)", false,
+         [](auto& user) { return user.GetMissionLevel(M::ZigZag) == 0; }},
+        {R"("topSpeedLv": 6)", true, [](auto& user) { return user.GetCarUpgrade(Speed, 6) == 5; }},
+        {R"("accelLv": -1)", true, [](auto& user) { return user.GetCarUpgrade(Accel, 6) == 0; }},
+        {R"("handlingLv": 6)", true,
+         [](auto& user) { return user.GetCarUpgrade(Handling, 6) == 5; }},
+        {R"("nitroLv": -1)", true, [](auto& user) { return user.GetCarUpgrade(Nitro, 6) == 0; }},
+        {R"("hp": 101)", true, [](auto& user) { return user.GetCarHp(6) == 100; }},
+        {R"("hp": -1)", true, [](auto& user) { return user.GetCarHp(6) == 0; }},
+    };
+    for (const auto& [field, ofCar, repaired] : cases) {
+        SCOPED_TRACE(field);
+        const std::string car = fmt::format(R"({{"id": 6, "isUnlocked": true{}{}}})",
+                                            ofCar ? ", " : "", ofCar ? field : "");
+        Quit();
+        Database(dataDir.Path() / "save.db")
+            .Write({"user_data"},
+                   {{"user_data", fmt::format(R"({{{}{}"cars": [{}]}})", ofCar ? "" : field,
+                                              ofCar ? "" : ", ", car)}});
+        Restart();
+        EXPECT_TRUE(repaired(*user));
+        EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+    }
+}
+
+/// `count` entries made by `entry` from their place, as a JSON list.
+std::string Entries(int count, const std::function<std::string(int)>& entry) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i)
+        list += (i ? "," : "") + entry(i);
+    return list + "]";
+}
+
+TEST_F(UserDataManagerTest, ListsPastTheirCataloguesKeepWhatTheGameReadsAndNoMore) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    // Car 5 comes twice before its owned record; car 3 after 99,990 others, then every car again.
+    const std::string cars = Entries(100'000, [](int i) {
+        const int id = i < 2 ? 5 : i == 2 ? 7 : i == 99'990 ? 3 : i < 99'990 ? 1000 + i : i % 24;
+        const std::string skins =
+            id == 7 ? Entries(500,
+                              [](int skin) {
+                                  return fmt::format(R"({{"id": {}, "isUnlocked": true}})",
+                                                     (skin + 17) % 40);
+                              })
+                    : "[]";
+        return fmt::format(R"({{"id": {}, "isUnlocked": {}, "hp": {}, "skin": {}}})", id,
+                           i == 1 || id == 3 || id == 7, id == 3 ? 42 : std::min(i + 1, 100),
+                           skins);
+    });
+    const std::string record = fmt::format(
+        R"({{"currentCar": 7, "cars": {}, "achievements": {}, "nitros": {}}})", cars,
+        Entries(5000,
+                [](int i) {
+                    return fmt::format(R"({{"id": {}, "isCollected": {}}})", i % 30, i == 4);
+                }),
+        Entries(50'000, [](int i) { return fmt::format(R"({{"id": {}, "time": {}}})", i, i); }));
+    Quit();
+    Database(dataDir.Path() / "save.db").Write({"user_data"}, {{"user_data", record}});
+    Restart();
+
+    EXPECT_EQ(user->GetUserCarList().size(), 24u);
+    EXPECT_EQ(user->GetCarHp(5), 1) << "the first record of a car is the one that counts";
+    EXPECT_FALSE(user->IsItemUnlocked(ItemType::Car, 5));
+    EXPECT_TRUE(user->IsItemUnlocked(ItemType::Car, 3));
+    EXPECT_EQ(user->GetCarHp(3), 42);
+    // Skins 17 and 18 of the catalogue's 19, then 0 to 16 as the list wraps, and no more.
+    EXPECT_EQ(user->GetUserCarList()[1].skin.size(), 19u);
+    EXPECT_TRUE(user->IsItemUnlocked(ItemType::Skin, 16));
+    EXPECT_TRUE(user->GetClaimAchievement(4));
+    EXPECT_EQ(user->GetCollectItemTime({CollectItemType::Nitro, 4000, 9}), 4000);
+    const auto stored = std::get<std::string>(*Service<Stores>().save.Find("user_data"));
+    EXPECT_LT(stored.size(), 200'000u);
+
+    // A list within its catalogue's length is kept as it was stored, repeats and all.
+    user->UnlockItem(ItemType::Rim, 3);
+    user->UnlockItem(ItemType::Rim, 3);
+    Restart();
+    EXPECT_EQ(user->GetUserCarList()[1].rims.size(), 3u);
 }
 
 TEST_F(UserDataManagerTest, AmountsOutOfRangeAreRepairedAndTheRecordKept) {

@@ -30,6 +30,54 @@ UserCarData LockedCar(int id, int color) {
     return {id, false, color, {color, true}};
 }
 
+/// A pickup's id is its place among the city's pickups of its kind, which are far fewer.
+constexpr size_t kMostPickupsOfAKind = 4096;
+
+size_t CatalogueSize(const char* table, const char* list) {
+    return Resources::Table(table)[list].Items().size();
+}
+
+/// Entries past a catalogue's length cannot all be ones that a lookup reaches. So a longer list
+/// keeps only the first entry of each id that the catalogue has, in the stored order: every lookup
+/// finds what it found before, and the list no longer slows each save. A list within that length
+/// is left as it is, repeats included. True when the list was cut.
+template <class Entry>
+bool KeepReachable(std::vector<Entry>& list, size_t ids) {
+    if (list.size() <= ids)
+        return false;
+    std::vector<bool> seen(ids);
+    std::erase_if(list, [&seen](const Entry& entry) {
+        if (entry.id < 0 || entry.id >= std::ssize(seen) || seen[entry.id])
+            return true;
+        seen[entry.id] = true;
+        return false;
+    });
+    return true;
+}
+
+/// Each list of owned parts, with the name of its catalogue.
+constexpr std::pair<const char*, std::vector<UserItemBaseData> UserCarData::*> kOwnedParts[] = {
+    {"skin", &UserCarData::skin},   {"color", &UserCarData::color},
+    {"smoke", &UserCarData::smoke}, {"tire", &UserCarData::tires},
+    {"rim", &UserCarData::rims},    {"dishBrake", &UserCarData::dishBrakes},
+};
+
+/// Cuts the lists that are longer than their catalogues; true when there were any.
+bool KeepReachable(UserData& progress) {
+    bool cut = KeepReachable(progress.cars, CatalogueSize("data/cars", "playerCar"));
+    cut |=
+        KeepReachable(progress.achievements, CatalogueSize("data/achievements", "achievementData"));
+    for (auto* pickups :
+         {&progress.moutainMoneys, &progress.nitros, &progress.gems, &progress.mission})
+        cut |= KeepReachable(*pickups, kMostPickupsOfAKind);
+    for (const auto& [catalogue, owned] : kOwnedParts) {
+        const size_t size = CatalogueSize("data/parts", catalogue);
+        for (UserCarData& car : progress.cars)
+            cut |= KeepReachable(car.*owned, size);
+    }
+    return cut;
+}
+
 } // namespace
 
 UserData::UserData() {
@@ -44,6 +92,8 @@ void UserData::AddCarForOldVersion() {
 }
 
 void UserData::Repair() {
+    if (KeepReachable(*this))
+        Log::Warning("UserData: lists longer than their catalogues keep only what the game reads");
     for (const UserCarData& fresh : UserData().cars) {
         UserCarData* car = FindById(cars, fresh.id);
         if (!car)

@@ -91,12 +91,18 @@ void UserDataManager::Awake() {
 
 void UserDataManager::LoadData() {
     SaveStore::Load(kSaveKey, [this](const std::string& stored) {
+        // A new record and its repair read the car catalogue: an error of that asset is no damage
+        // of the save, and stops the game.
         Progress loaded;
-        const Content json = Content::Parse(stored, kSaveKey);
-        ReadJson(json, RecordView::Of(loaded));
-        // An older record may lack the list, but never had it empty.
-        if (loaded.cars.empty())
-            json["cars"].Fail("must list the cars");
+        try {
+            const Content json = ParseRecord(stored, kSaveKey);
+            ReadJson(json, RecordView::Of(loaded));
+            // An older record may lack the list, but never had it empty.
+            if (loaded.cars.empty())
+                json["cars"].Fail("must list the cars");
+        } catch (const ContentError& error) {
+            throw SaveStore::DamagedRecord(error.what());
+        }
         loaded.Repair();
         _userData = std::move(loaded);
     });

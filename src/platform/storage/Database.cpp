@@ -31,11 +31,15 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(m_handle, column)) : "";
     }
 
+    /// A store holds integers, floats and text alone: a blob or a NULL is none of ours.
     StoredValue Value(int column) {
         switch (sqlite3_column_type(m_handle, column)) {
         case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(m_handle, column)};
         case SQLITE_FLOAT: return sqlite3_column_double(m_handle, column);
-        default: return Text(column);
+        case SQLITE_TEXT: return Text(column);
+        default:
+            throw DamagedStoreError(fmt::format("{}: holds a value of no kind that it stores",
+                                                m_database.m_file.string()));
         }
     }
 

@@ -1,7 +1,10 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Stores.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,29 +17,56 @@ KeyValueStore& Store() {
     return Service<Stores>().prefs;
 }
 
-template <class Stored, class T>
-T Get(const std::string& key, const T& fallback) {
-    const Stored* value = std::get_if<Stored>(Store().Find(key));
-    return value ? static_cast<T>(*value) : fallback;
+/// The value under `key` as its key's type holds it, or null for a missing key. Only the setters
+/// below write a store, and each key is written with one of them alone: a value of another type,
+/// or out of that type's range, is damage, so the store goes back to its last good copy.
+template <class Stored>
+const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
+    for (bool rejected = false; const StoredValue* value = Store().Find(key); rejected = true) {
+        const Stored* typed = std::get_if<Stored>(value);
+        if (typed && fits(*typed))
+            return typed;
+        const std::string problem = typed ? "out of range" : "of another type";
+        if (rejected) {
+            // A copy made this run, before the key was read, holds the same damage. Rejecting it
+            // too would leave no preference at all; without the key, it holds every other one.
+            Log::Warning("The preference {} of the last good copy is {} too, and now gone", key,
+                         problem);
+            Store().Remove(key);
+            return nullptr;
+        }
+        Store().Reject(fmt::format("the preference {} is {}", key, problem));
+    }
+    return nullptr;
+}
+
+bool FitsInt(const int64_t& value) {
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+bool FitsFloat(const double& value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+bool FitsString(const std::string&) {
+    return true;
 }
 
 } // namespace
 
 int GetInt(const std::string& key, int fallback) {
-    const int64_t value = Get<int64_t>(key, int64_t{fallback});
-    // A number too large for an int, like one too large for a float, counts as another type, rather
-    // than wrapping round.
-    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : fallback;
+    const int64_t* value = Find(key, FitsInt);
+    return value ? static_cast<int>(*value) : fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {
-    const double value = Get<double>(key, double{fallback});
-    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value)
-                                                                : fallback;
+    const double* value = Find(key, FitsFloat);
+    return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-    return Get<std::string>(key, fallback);
+    const std::string* value = Find(key, FitsString);
+    return value ? *value : fallback;
 }
 
 void SetInt(const std::string& key, int value) {

@@ -4,7 +4,9 @@
 
 /// The preference store: integers, floats and strings under string keys, in prefs.db in the data
 /// folder. Reads are cheap enough for every frame, and each change is on disk when it returns.
-/// A key that is missing, or holds another type, reads as the fallback.
+/// A missing key reads as the fallback. Each key is read with the type it is written with: one that
+/// holds another type, or a number beyond its type, is damage, and the store goes back to its last
+/// good copy (KeyValueStore::Reject).
 namespace Prefs {
 
 int GetInt(const std::string& key, int fallback = 0);

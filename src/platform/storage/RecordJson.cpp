@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <set>
+
 namespace {
 
 using Json = nlohmann::json;
@@ -50,6 +53,42 @@ struct FieldReader {
     }
 };
 
+/// Reads a JSON text for the names of each object alone, and stops at the first one given twice.
+class RepeatedNameFinder : public nlohmann::json_sax<Json> {
+public:
+    std::optional<std::string> repeated;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override {
+        m_names.emplace_back();
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (!m_names.back().insert(name).second)
+            repeated = name;
+        return !repeated;
+    }
+    bool end_object() override {
+        m_names.pop_back();
+        return true;
+    }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    // The full parse that follows gives the error its place.
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    std::vector<std::set<std::string>> m_names; ///< Of each object still open.
+};
+
 bool IsOptional(const RecordView::Value& value) {
     const auto* record = std::get_if<RecordField>(&value);
     return record && record->optional;
@@ -59,6 +98,15 @@ bool IsOptional(const RecordView::Value& value) {
 
 std::string WriteJson(const RecordView& record) {
     return FieldWriter::Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Content ParseRecord(const std::string& text, const std::string& sourceName) {
+    RepeatedNameFinder finder;
+    Json::sax_parse(text, &finder);
+    Content json = Content::Parse(text, sourceName);
+    if (finder.repeated)
+        json.Fail(fmt::format("names \"{}\" twice", *finder.repeated));
+    return json;
 }
 
 void ReadJson(const Content& json, const RecordView& record) {

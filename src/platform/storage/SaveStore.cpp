@@ -19,10 +19,15 @@ bool KeyExists(const std::string& key) {
 bool Load(const std::string& key, const std::function<void(const std::string&)>& read) {
     // Ends after two rejections at most: the file, then its backup.
     while (const StoredValue* record = Store().Find(key)) {
+        const auto* text = std::get_if<std::string>(record);
+        if (!text) {
+            Store().Reject(key + ": is not a record");
+            continue;
+        }
         try {
-            read(std::get<std::string>(*record));
+            read(*text);
             return true;
-        } catch (const std::exception& error) {
+        } catch (const DamagedRecord& error) {
             Store().Reject(key + ": " + error.what());
         }
     }

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 /// The game save: serialised records under string keys, in save.db in the data folder. Each change
 /// is on disk when it returns; one that cannot be written is logged and leaves the old data whole.
 namespace SaveStore {
 
+/// A stored record that its reader cannot take as it is: the store holding it counts as damaged.
+class DamagedRecord : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 bool KeyExists(const std::string& key);
 
-/// Hands the record under `key` to `read`; false when there is none. When `read` throws, the store
-/// counts as damaged: it is set aside and `read` gets the last good copy, if there is one.
+/// Hands the record under `key` to `read`; false when there is none. When `read` throws
+/// DamagedRecord, or the record is no text, the store is set aside and `read` gets the last good
+/// copy, if there is one. Anything else that `read` throws, such as a broken asset that it reads
+/// on the way, goes on to the caller and leaves the store as it is.
 bool Load(const std::string& key, const std::function<void(const std::string&)>& read);
 
 void Save(const std::string& key, const std::string& record);

@@ -109,6 +109,9 @@ TEST(Nrbf, RefusesHostileStreams) {
         std::string records;
         const char* complaint;
     } cases[] = {
+        // A root named in the header that the stream lacks, or that is no object.
+        {"", "missing"},
+        {"\x06" + Int(1) + Text("Tree"), "missing or of the wrong kind"},
         {Object(1, "System.Diagnostics.Process", "top") + "\x0a", "not a Tree"},
         {tree + Object(2, "Gadget", "text") + "\x0a", "top: an object is not a Leaf"},
         {tree + Reference(1), "top: an object is not a Leaf"},

@@ -9,6 +9,7 @@
 #include "support/FullDisk.h"
 #include "support/SmallDisk.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -60,12 +61,20 @@ protected:
         std::string loaded = "none";
         SaveStore::Load("record", [&](const std::string& record) {
             if (record == "garbled")
-                throw std::runtime_error("unreadable");
+                throw SaveStore::DamagedRecord("unreadable");
             loaded = record;
         });
         return loaded;
     }
 };
+
+/// Runs `sql` on a store that is not open.
+void Alter(const fs::path& file, const char* sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(handle);
+}
 
 TEST_F(StoresTest, PreferencesKeepValueAndTypeAcrossRuns) {
     const std::string awkward("it's\0 \xff; DROP TABLE entries", 27);
@@ -83,8 +92,8 @@ TEST_F(StoresTest, PreferencesKeepValueAndTypeAcrossRuns) {
     EXPECT_EQ(Prefs::GetFloat("float"), 0.9f);
     EXPECT_EQ(Prefs::GetString(awkward), awkward);
     EXPECT_EQ(Prefs::GetString("digits"), "12");
-    EXPECT_EQ(Prefs::GetInt("digits", 7), 7);
     EXPECT_FALSE(Prefs::HasKey("deleted"));
+    EXPECT_FALSE(fs::exists(File("prefs.db.damaged-1")));
 }
 
 TEST_F(StoresTest, DeletingAllPreferencesLeavesTheSave) {
@@ -142,6 +151,80 @@ TEST_F(StoresTest, UnreadableRecordFallsBackToTheBackupAndThenToNothing) {
     EXPECT_EQ(RecordOnDisk(), "new");
 }
 
+TEST_F(StoresTest, AValueOfAnotherTypeThanItsKeysIsDamageAndTheLastGoodCopyUsed) {
+    // Each key as its setter stores it, and what a damaged file could hold there instead.
+    const struct {
+        const char* store;
+        const char* key;
+        std::vector<const char*> wrong;
+        std::function<bool()> readsGood;
+    } cases[] = {
+        {"prefs.db",
+         "FirstTimeTryCar",
+         {"'1'", "1.0", "x'01'", "NULL", "1099511627776", "-2147483649"},
+         [] { return Prefs::GetInt("FirstTimeTryCar") == 1; }},
+        {"prefs.db",
+         "Sound",
+         {"1", "'0.5'", "x'3f00'", "NULL", "1e39", "-1e300"},
+         [] { return Prefs::GetFloat("Sound") == 0.5f; }},
+        {"prefs.db",
+         "LastDailyClaim",
+         {"2026", "0.5", "x'323032'", "NULL"},
+         [] { return Prefs::GetString("LastDailyClaim") == "2026-01-31"; }},
+        {"save.db",
+         "record",
+         {"7", "0.5", "x'676f6f64'", "NULL"},
+         [] { return LoadRecord() == "good"; }},
+    };
+    Prefs::SetInt("FirstTimeTryCar", 1);
+    Prefs::SetFloat("Sound", 0.5f);
+    Prefs::SetString("LastDailyClaim", "2026-01-31");
+    SaveStore::Save("record", "good");
+    std::map<std::string, int> setAside;
+    for (const auto& [store, key, wrong, readsGood] : cases) {
+        for (const char* value : wrong) {
+            SCOPED_TRACE(fmt::format("{} as {}", key, value));
+            Quit();
+            Alter(
+                File(store),
+                fmt::format("UPDATE entries SET value = {} WHERE key = '{}'", value, key).c_str());
+            Launch();
+            EXPECT_TRUE(readsGood());
+            const int count = ++setAside[store];
+            EXPECT_TRUE(fs::exists(File(fmt::format("{}.damaged-{}", store, count))));
+            Relaunch(); // The copy now in use reads as it is.
+            EXPECT_TRUE(readsGood());
+            EXPECT_FALSE(fs::exists(File(fmt::format("{}.damaged-{}", store, count + 1))));
+        }
+    }
+}
+
+TEST_F(StoresTest, AValueOfAnotherTypeInTheLastGoodCopyTooIsDroppedAndTheRestKept) {
+    Prefs::SetInt("FirstTimeTryCar", 1);
+    Prefs::SetInt("Quality", 3);
+    Quit();
+    for (const char* store : {"prefs.db", "prefs.db.backup"})
+        Alter(File(store), "UPDATE entries SET value = 'high' WHERE key = 'Quality'");
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("Quality", 2), 2);
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    Relaunch();
+    EXPECT_FALSE(Prefs::HasKey("Quality"));
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
+    EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+}
+
+TEST_F(StoresTest, AnErrorOfTheReaderThatIsNoDamageLeavesTheStore) {
+    SaveStore::Save("record", "good");
+    const auto readBroken = [](const std::string&) {
+        throw ContentError("cars.json: playerCar: must be a list");
+    };
+    EXPECT_THROW(SaveStore::Load("record", readBroken), ContentError);
+    EXPECT_EQ(LoadRecord(), "good");
+    EXPECT_FALSE(fs::exists(File("save.db.damaged-1")));
+}
+
 TEST_F(StoresTest, FailedWriteLeavesTheOldDataAndIsMadeUpForLater) {
     SaveStore::Save("record", "old");
     {
@@ -155,14 +238,6 @@ TEST_F(StoresTest, FailedWriteLeavesTheOldDataAndIsMadeUpForLater) {
 
     SaveStore::Save("other", "anything");
     EXPECT_EQ(RecordOnDisk(), "newest");
-}
-
-/// Runs `sql` on a store that is not open.
-void Alter(const fs::path& file, const char* sql) {
-    sqlite3* handle = nullptr;
-    sqlite3_open(file.c_str(), &handle);
-    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(handle);
 }
 
 TEST_F(StoresTest, AnythingButAStoreOfOurOwnShapeIsDamage) {
