@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -25,6 +26,15 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 constexpr float kDolly = 0.8f;
 constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
 constexpr float kSqueezedTilt = 22;
+constexpr float kClimbStep = 8;   ///< Degrees between the slopes tried when a wall is close behind.
+constexpr float kRiseRate = 12;   ///< Per second; quick, since the camera is pulled in meanwhile.
+constexpr float kSettled = 0.01f; ///< Degrees of climb that are as good as none.
+/// Degrees kept between the car and the edges of the picture, and the widest view that keeps it.
+constexpr float kFrameMargin = 2;
+constexpr float kWidestFraming = 100;
+constexpr float kCentredAbove = 20;    ///< Degrees of climb from which the car is in the middle.
+constexpr float kClimbedReach = 1.25f; ///< Of the nearest distance, once the car is centred.
+constexpr float kBodyPadding = 0.15f;  ///< Metres around the body, for its mirrors and spoiler.
 
 float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
@@ -57,6 +67,40 @@ float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     return std::max(clear - kWallMargin, 0.1f);
 }
 
+Vec3 Behind(float pitch, float yaw) {
+    return FromEuler({pitch, yaw, 0}) * -kForward;
+}
+
+/// Whether the back of the vehicle shows from `eye`, or an eave or an awning over it is in the way.
+bool SeesTail(const VehicleController& vehicle, Vec3 eye) {
+    const Transform& body = vehicle.transform();
+    // A little inside the body, so that a wall that it touches does not count.
+    const Vec3 tail = body.Position() + body.Up() * (vehicle.size.y * 0.5f) -
+                      body.Forward() * (vehicle.size.z * 0.4f);
+    return !Physics::RaycastView(tail, NormalizeOr(eye - tail, kUp), glm::distance(tail, eye));
+}
+
+/// Degrees by which the camera has to climb above `pitch` for walls to leave it `nearest` metres
+/// from `focus`, where they leave `clear`, and for it to see the vehicle's back. Between the
+/// slopes tried it interpolates, so that it rises smoothly as the car backs up to a wall.
+float Climb(const VehicleController& vehicle, Vec3 focus, Vec2 pitchYaw, float distance,
+            float nearest, float clear, float steepest) {
+    const float pitch = pitchYaw.x;
+    float below = clear;
+    for (float tried = pitch; tried < steepest;) {
+        const float next = std::min(tried + kClimbStep, steepest);
+        const Vec3 back = Behind(next, pitchYaw.y);
+        const float above = Clearance(focus, back, distance);
+        if (above >= nearest && SeesTail(vehicle, focus + back * std::min(above, distance))) {
+            const float share = below < nearest ? (above - nearest) / (above - below) : 0;
+            return next - pitch - (next - tried) * share;
+        }
+        below = above;
+        tried = next;
+    }
+    return std::max(steepest - pitch, 0.0f);
+}
+
 /// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
 /// none, since a rise that looks over one edge can bring another between the camera and the car.
 float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
@@ -69,6 +113,63 @@ float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
             return lift * share;
     }
     return 0;
+}
+
+struct Framing {
+    float pitch; ///< Degrees, as is the field of view.
+    float fieldOfView;
+};
+
+/// Degrees above the line of sight of each corner of the vehicle's box, as the camera at `eye`
+/// sees it, and on either side of it.
+struct Corners {
+    std::array<Vec2, 8> angles; ///< Across, then up; across is 90 for a corner behind the eye.
+
+    Corners(const VehicleController& vehicle, Vec3 eye, Quat view) {
+        const Vec3 half = vehicle.size * 0.5f + kBodyPadding;
+        const Mat4& body = vehicle.transform().WorldMatrix();
+        const Quat toView = glm::inverse(view);
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? vehicle.size.y + kBodyPadding : 0,
+                              i & 4 ? half.z : -half.z);
+            const Vec3 seen = toView * (Vec3(body * Vec4(corner, 1)) - eye);
+            const float across = seen.z > 0.01f ? std::atan(std::abs(seen.x) / seen.z) : 90;
+            angles[i] = glm::degrees(Vec2(across, std::atan2(seen.y, seen.z)));
+        }
+    }
+};
+
+/// Tilts and widens the view just as much as keeps the whole of the vehicle in the picture, with a
+/// margin; a picture that already holds it is left as it is. A `centring` above 0 also tilts it
+/// that share of the way towards the vehicle's middle.
+Framing Frame(const VehicleController& vehicle, Vec3 eye, Vec2 pitchYaw, float fieldOfView,
+              float centring) {
+    const auto [pitch, yaw] = std::pair(pitchYaw.x, pitchYaw.y);
+    const Corners upright(vehicle, eye, FromEuler({pitch, yaw, 0}));
+    float lowest = 90;
+    float highest = -90;
+    for (const Vec2& angle : upright.angles) {
+        lowest = std::min(lowest, angle.y);
+        highest = std::max(highest, angle.y);
+    }
+    // Tilting the view down by some degrees raises every corner in it by as many.
+    const float span = highest - lowest + 2 * kFrameMargin;
+    Framing framing{pitch, std::max(fieldOfView, std::min(span, kWidestFraming))};
+    const float down = framing.fieldOfView / 2 - kFrameMargin;
+    const float least = -down - lowest;
+    const float most = down - highest;
+    const float towardsMiddle = -(lowest + highest) / 2 * centring;
+    framing.pitch += least <= most ? std::clamp(towardsMiddle, least, most) : (least + most) / 2;
+
+    const Vec2 screen = glm::max(Service<Screen>().Size(), 1.0f);
+    const float aspect = screen.x / screen.y;
+    const Corners tilted(vehicle, eye, FromEuler({framing.pitch, yaw, 0}));
+    for (const Vec2& angle : tilted.angles) {
+        const float side = std::min(angle.x + kFrameMargin, 89.0f);
+        const float needed = 2 * glm::degrees(std::atan(HalfTangent(2 * side) / aspect));
+        framing.fieldOfView = std::max(framing.fieldOfView, std::min(needed, kWidestFraming));
+    }
+    return framing;
 }
 
 } // namespace
@@ -111,6 +212,7 @@ struct ChaseCamera::Rig {
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
     float reach = 1;  ///< The share of the wanted distance that walls leave.
+    float climb = 0;  ///< Degrees above the wanted slope, for a wall close behind.
     float height = 0; ///< Metres above the focus.
 };
 
@@ -162,17 +264,37 @@ void ChaseCamera::LateUpdate() {
                            std::pow(widening, kDolly);
 
     rig.pace = glm::mix(rig.pace, pace, blend(2));
-    const float pitch =
+    const float level =
         tuning.elevation + tuning.riseWithSpeed * rig.pace + rig.slope + rig.orbit.y;
     const float yaw = rig.yaw + rig.orbit.x;
-    const Vec3 back = FromEuler({pitch, yaw, 0}) * -kForward;
-    const float clear = Clearance(rig.focus, back, distance) / distance;
-    rig.reach = std::min(clear, glm::mix(rig.reach, clear, blend(3)));
+    const Vec3 wanted = Behind(level, yaw);
+    float clear = Clearance(rig.focus, wanted, distance);
 
-    // Pushed in by a wall, the camera keeps its height and widens, to look over the roof.
+    // A wall too close behind makes it climb, to look down on the car from no nearer than about
+    // its length; it comes down again as the wall leaves room.
+    const float nearest = std::min(tuning.nearestPerLength * vehicle->size.z, distance);
+    const float climb = clear < nearest ? Climb(*vehicle, rig.focus, {level, yaw}, distance,
+                                                nearest, clear, tuning.steepestClimb)
+                                        : 0;
+    rig.climb =
+        glm::mix(rig.climb, climb, blend(climb > rig.climb ? kRiseRate : tuning.settleRate));
+    if (rig.climb < kSettled)
+        rig.climb = 0;
+    const float pitch = level + rig.climb;
+    const Vec3 back = rig.climb > 0 ? Behind(pitch, yaw) : wanted;
+    // Up there it comes in, so that the car does not shrink to a toy.
+    const float centring = std::min(rig.climb / kCentredAbove, 1.0f);
+    const float boom = glm::mix(distance, std::min(distance, nearest * kClimbedReach), centring);
+    if (rig.climb > 0)
+        clear = Clearance(rig.focus, back, boom);
+    rig.reach = std::min(clear / boom, glm::mix(rig.reach, clear / boom, blend(3)));
+
+    // Pushed in by a wall, the camera keeps the height it would have had, and widens, to look
+    // over the roof.
     const float squeeze = 1 - rig.reach;
-    const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
-    const float rise = std::max(back.y * distance * squeeze, 0.0f);
+    const Vec3 pushedIn = rig.focus + back * (boom * rig.reach);
+    const float rise =
+        std::max(back.y * boom * squeeze - (back.y * boom - wanted.y * distance), 0.0f);
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
     const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
     const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
@@ -180,7 +302,10 @@ void ChaseCamera::LateUpdate() {
     const float height = pushedIn.y + lift - rig.focus.y;
     rig.height = std::min(height, glm::mix(rig.height, height, blend(tuning.climbRate)));
     const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
-    rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
+    const Vec3 eye = pushedIn + kUp * headroom;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
-    transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));
+    const Framing framing = Frame(*vehicle, eye, {pitch + lookDown, yaw},
+                                  fieldOfView + kSqueezedWidening * squeeze * squeeze, centring);
+    rig.view->fieldOfView = framing.fieldOfView;
+    transform().SetPose(eye, FromEuler({framing.pitch, yaw, 0}));
 }
