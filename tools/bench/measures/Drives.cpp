@@ -90,8 +90,8 @@ constexpr Drive kDrives[] = {
     {"Suburb gardens", "enter-city\nteleport -356.6 0.3 -108", CrossGardens},
     // Across the pavement, through a lamp post, into a shop front under its awning.
     {"Backing into a shop", "enter-city\nteleport -5 0.3 -161 90", BackIntoShop},
-    // Over a front garden, into the wall of a house.
-    {"Backing into a house", "enter-city\nteleport -364 0.3 -60 -90", BackIntoHouse},
+    // Up a drive, into the front of a house's garage under the eaves of its roof.
+    {"Backing into a house", "enter-city\nteleport -364 0.3 -76 -90", BackIntoHouse},
 };
 
 } // namespace
