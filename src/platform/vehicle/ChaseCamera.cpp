@@ -13,6 +13,7 @@
 #include "platform/vehicle/VehicleTuning.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,9 +27,11 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 constexpr float kDolly = 0.8f;
 constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
 constexpr float kSqueezedTilt = 22;
-constexpr float kClimbStep = 8;   ///< Degrees between the slopes tried when a wall is close behind.
-constexpr float kRiseRate = 12;   ///< Per second; quick, since the camera is pulled in meanwhile.
-constexpr float kSettled = 0.01f; ///< Degrees of climb that are as good as none.
+constexpr float kClimbStep = 8; ///< Degrees between the slopes tried when a wall is close behind.
+constexpr float kBackOutRate = 12;      ///< Per second, for a camera nearer than it may be.
+constexpr float kSettled = 0.01f;       ///< Degrees of climb that are as good as none.
+constexpr float kRoomTolerance = 0.01f; ///< Metres.
+constexpr float kLowestDip = -5;        ///< Degrees, under a tree's crown that hangs over the car.
 /// Degrees kept between the car and the edges of the picture, and the widest view that keeps it.
 constexpr float kFrameMargin = 2;
 constexpr float kWidestFraming = 100;
@@ -80,25 +83,48 @@ bool SeesTail(const VehicleController& vehicle, Vec3 eye) {
     return !Physics::RaycastView(tail, NormalizeOr(eye - tail, kUp), glm::distance(tail, eye));
 }
 
-/// Degrees by which the camera has to climb above `pitch` for walls to leave it `nearest` metres
-/// from `focus`, where they leave `clear`, and for it to see the vehicle's back. Between the
-/// slopes tried it interpolates, so that it rises smoothly as the car backs up to a wall.
-float Climb(const VehicleController& vehicle, Vec3 focus, Vec2 pitchYaw, float distance,
-            float nearest, float clear, float steepest) {
-    const float pitch = pitchYaw.x;
-    float below = clear;
-    for (float tried = pitch; tried < steepest;) {
-        const float next = std::min(tried + kClimbStep, steepest);
-        const Vec3 back = Behind(next, pitchYaw.y);
-        const float above = Clearance(focus, back, distance);
-        if (above >= nearest && SeesTail(vehicle, focus + back * std::min(above, distance))) {
-            const float share = below < nearest ? (above - nearest) / (above - below) : 0;
-            return next - pitch - (next - tried) * share;
+/// A slope of the camera's arm, in degrees, and how far walls let it reach there.
+struct Slope {
+    float pitch;
+    float clear;
+};
+
+/// Walks the arm's slope from `from` towards `limit` until walls leave it `nearest` metres from
+/// `focus` and it sees the vehicle's back. Between the slopes tried it interpolates, so that the
+/// camera moves smoothly as the car backs up to a wall. Keeps in `best` the roomiest slope tried.
+std::optional<float> Search(const VehicleController& vehicle, Vec3 focus, Slope from, float yaw,
+                            float limit, Vec2 nearestAndDistance, Slope& best) {
+    const auto [nearest, distance] = std::pair(nearestAndDistance.x, nearestAndDistance.y);
+    const float step = limit > from.pitch ? kClimbStep : -kClimbStep;
+    for (Slope tried = from; tried.pitch != limit;) {
+        const float pitch =
+            step > 0 ? std::min(tried.pitch + step, limit) : std::max(tried.pitch + step, limit);
+        const Vec3 back = Behind(pitch, yaw);
+        const Slope next{pitch, Clearance(focus, back, distance)};
+        if (next.clear > best.clear)
+            best = next;
+        if (next.clear >= nearest &&
+            SeesTail(vehicle, focus + back * std::min(next.clear, distance))) {
+            const float share =
+                tried.clear < nearest ? (next.clear - nearest) / (next.clear - tried.clear) : 0;
+            return glm::mix(next.pitch, tried.pitch, share);
         }
-        below = above;
         tried = next;
     }
-    return std::max(steepest - pitch, 0.0f);
+    return std::nullopt;
+}
+
+/// The slope of the arm, in degrees, for a camera that the walls keep closer than `nearest` to
+/// `focus` at `wanted`: it climbs to look down on the car when it can, dips under what hangs over
+/// the car when it cannot, and otherwise takes the roomiest slope it found.
+float Detour(const VehicleController& vehicle, Vec3 focus, Slope wanted, float yaw,
+             Vec2 nearestAndDistance, Vec2 steepestAndLowest) {
+    Slope best = wanted;
+    for (const float limit :
+         {std::max(steepestAndLowest.x, wanted.pitch), std::min(steepestAndLowest.y, wanted.pitch)})
+        if (const auto pitch = Search(vehicle, focus, wanted, yaw, limit, nearestAndDistance, best))
+            return *pitch;
+    return best.pitch;
 }
 
 /// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
@@ -212,7 +238,7 @@ struct ChaseCamera::Rig {
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
     float reach = 1;  ///< The share of the wanted distance that walls leave.
-    float climb = 0;  ///< Degrees above the wanted slope, for a wall close behind.
+    float climb = 0;  ///< Degrees above the wanted slope, or below it, for a wall close behind.
     float height = 0; ///< Metres above the focus.
 };
 
@@ -271,23 +297,30 @@ void ChaseCamera::LateUpdate() {
     float clear = Clearance(rig.focus, wanted, distance);
 
     // A wall too close behind makes it climb, to look down on the car from no nearer than about
-    // its length; it comes down again as the wall leaves room.
+    // its length, or dip under a crown of leaves; it settles back as the wall leaves room.
     const float nearest = std::min(tuning.nearestPerLength * vehicle->size.z, distance);
-    const float climb = clear < nearest ? Climb(*vehicle, rig.focus, {level, yaw}, distance,
-                                                nearest, clear, tuning.steepestClimb)
-                                        : 0;
-    rig.climb =
-        glm::mix(rig.climb, climb, blend(climb > rig.climb ? kRiseRate : tuning.settleRate));
-    if (rig.climb < kSettled)
+    const float climb = clear < nearest
+                            ? Detour(*vehicle, rig.focus, {level, clear}, yaw, {nearest, distance},
+                                     {tuning.steepestClimb, kLowestDip}) -
+                                  level
+                            : 0;
+    // It settles gently only through slopes that have room; otherwise it goes at once.
+    const float settling = glm::mix(rig.climb, climb, blend(tuning.settleRate));
+    const bool roomy = settling == 0 || Clearance(rig.focus, Behind(level + settling, yaw),
+                                                  nearest) >= nearest - kRoomTolerance;
+    rig.climb = std::abs(climb) > std::abs(rig.climb) || !roomy ? climb : settling;
+    if (std::abs(rig.climb) < kSettled)
         rig.climb = 0;
     const float pitch = level + rig.climb;
-    const Vec3 back = rig.climb > 0 ? Behind(pitch, yaw) : wanted;
+    const Vec3 back = rig.climb != 0 ? Behind(pitch, yaw) : wanted;
     // Up there it comes in, so that the car does not shrink to a toy.
-    const float centring = std::min(rig.climb / kCentredAbove, 1.0f);
+    const float centring = std::min(std::abs(rig.climb) / kCentredAbove, 1.0f);
     const float boom = glm::mix(distance, std::min(distance, nearest * kClimbedReach), centring);
-    if (rig.climb > 0)
+    if (rig.climb != 0)
         clear = Clearance(rig.focus, back, boom);
-    rig.reach = std::min(clear / boom, glm::mix(rig.reach, clear / boom, blend(3)));
+    // Nearer than it may be, it backs out quickly.
+    const float backOut = rig.reach * boom < nearest ? kBackOutRate : 3;
+    rig.reach = std::min(clear / boom, glm::mix(rig.reach, clear / boom, blend(backOut)));
 
     // Pushed in by a wall, the camera keeps the height it would have had, and widens, to look
     // over the roof.
