@@ -117,8 +117,8 @@ std::optional<float> Search(const VehicleController& vehicle, Vec3 focus, Slope 
 /// The slope of the arm, in degrees, for a camera that the walls keep closer than `nearest` to
 /// `focus` at `wanted`: it climbs to look down on the car when it can, dips under what hangs over
 /// the car when it cannot, and otherwise takes the roomiest slope it found.
-float Detour(const VehicleController& vehicle, Vec3 focus, Slope wanted, float yaw,
-             Vec2 nearestAndDistance, Vec2 steepestAndLowest) {
+float RoomySlope(const VehicleController& vehicle, Vec3 focus, Slope wanted, float yaw,
+                 Vec2 nearestAndDistance, Vec2 steepestAndLowest) {
     Slope best = wanted;
     for (const float limit :
          {std::max(steepestAndLowest.x, wanted.pitch), std::min(steepestAndLowest.y, wanted.pitch)})
@@ -227,6 +227,26 @@ struct ChaseCamera::Rig {
             orbit *= 1 - Damping(3, seconds);
     }
 
+    /// A wall too close behind makes the camera climb, to look down on the car from no nearer than
+    /// about its length, or dip under a crown of leaves. It settles back gently as the wall leaves
+    /// room, and goes at once where the slope that it is on has none.
+    void Detour(const VehicleController& vehicle, Vec2 levelAndYaw, Vec2 nearestAndDistance,
+                float clear, float settle) {
+        const auto [level, yaw] = std::pair(levelAndYaw.x, levelAndYaw.y);
+        const float nearest = nearestAndDistance.x;
+        const float wanted =
+            clear < nearest ? RoomySlope(vehicle, focus, {level, clear}, yaw, nearestAndDistance,
+                                         {tuning->camera.steepestClimb, kLowestDip}) -
+                                  level
+                            : 0;
+        const float settling = glm::mix(climb, wanted, settle);
+        const bool roomy = settling == 0 || Clearance(focus, Behind(level + settling, yaw),
+                                                      nearest) >= nearest - kRoomTolerance;
+        climb = std::abs(wanted) > std::abs(climb) || !roomy ? wanted : settling;
+        if (std::abs(climb) < kSettled)
+            climb = 0;
+    }
+
     std::shared_ptr<const VehicleTuning> tuning = VehicleTuning::Shared();
     Ref<VirtualCamera> view;
     bool placed = false;
@@ -296,21 +316,8 @@ void ChaseCamera::LateUpdate() {
     const Vec3 wanted = Behind(level, yaw);
     float clear = Clearance(rig.focus, wanted, distance);
 
-    // A wall too close behind makes it climb, to look down on the car from no nearer than about
-    // its length, or dip under a crown of leaves; it settles back as the wall leaves room.
     const float nearest = std::min(tuning.nearestPerLength * vehicle->size.z, distance);
-    const float climb = clear < nearest
-                            ? Detour(*vehicle, rig.focus, {level, clear}, yaw, {nearest, distance},
-                                     {tuning.steepestClimb, kLowestDip}) -
-                                  level
-                            : 0;
-    // It settles gently only through slopes that have room; otherwise it goes at once.
-    const float settling = glm::mix(rig.climb, climb, blend(tuning.settleRate));
-    const bool roomy = settling == 0 || Clearance(rig.focus, Behind(level + settling, yaw),
-                                                  nearest) >= nearest - kRoomTolerance;
-    rig.climb = std::abs(climb) > std::abs(rig.climb) || !roomy ? climb : settling;
-    if (std::abs(rig.climb) < kSettled)
-        rig.climb = 0;
+    rig.Detour(*vehicle, {level, yaw}, {nearest, distance}, clear, blend(tuning.settleRate));
     const float pitch = level + rig.climb;
     const Vec3 back = rig.climb != 0 ? Behind(pitch, yaw) : wanted;
     // Up there it comes in, so that the car does not shrink to a toy.
