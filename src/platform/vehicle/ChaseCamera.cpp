@@ -37,7 +37,7 @@ constexpr float kFrameMargin = 2;
 constexpr float kWidestFraming = 100;
 constexpr float kCentredAbove = 20;    ///< Degrees of climb from which the car is in the middle.
 constexpr float kClimbedReach = 1.25f; ///< Of the nearest distance, once the car is centred.
-constexpr float kBodyPadding = 0.15f;  ///< Metres around the body, for its mirrors and spoiler.
+constexpr float kBodyPadding = 0.15f;  ///< Metres around the body: mirrors, spoiler, sagging tyres.
 
 float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
@@ -156,7 +156,8 @@ struct Corners {
         const Mat4& body = vehicle.transform().WorldMatrix();
         const Quat toView = glm::inverse(view);
         for (int i = 0; i < 8; ++i) {
-            const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? vehicle.size.y + kBodyPadding : 0,
+            const Vec3 corner(i & 1 ? half.x : -half.x,
+                              i & 2 ? vehicle.size.y + kBodyPadding : -kBodyPadding,
                               i & 4 ? half.z : -half.z);
             const Vec3 seen = toView * (Vec3(body * Vec4(corner, 1)) - eye);
             const float across = seen.z > 0.01f ? std::atan(std::abs(seen.x) / seen.z) : 90;
