@@ -103,8 +103,9 @@ std::optional<float> Search(const VehicleController& vehicle, Vec3 focus, Slope 
         const Slope next{pitch, Clearance(focus, back, distance)};
         if (next.clear > best.clear)
             best = next;
-        if (next.clear >= nearest &&
-            SeesTail(vehicle, focus + back * std::min(next.clear, distance))) {
+        // Where the camera will be once it has climbed there.
+        const Vec3 eye = focus + back * std::min({next.clear, distance, nearest * kClimbedReach});
+        if (next.clear >= nearest && SeesTail(vehicle, eye)) {
             const float share =
                 tried.clear < nearest ? (next.clear - nearest) / (next.clear - tried.clear) : 0;
             return glm::mix(next.pitch, tried.pitch, share);
