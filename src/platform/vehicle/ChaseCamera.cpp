@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -12,6 +13,7 @@
 #include "platform/vehicle/VehicleTuning.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,6 +27,17 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 constexpr float kDolly = 0.8f;
 constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
 constexpr float kSqueezedTilt = 22;
+constexpr float kClimbStep = 8; ///< Degrees between the slopes tried when a wall is close behind.
+constexpr float kBackOutRate = 12;      ///< Per second, for a camera nearer than it may be.
+constexpr float kSettled = 0.01f;       ///< Degrees of climb that are as good as none.
+constexpr float kRoomTolerance = 0.01f; ///< Metres.
+constexpr float kLowestDip = -5;        ///< Degrees, under a tree's crown that hangs over the car.
+/// Degrees kept between the car and the edges of the picture, and the widest view that keeps it.
+constexpr float kFrameMargin = 2;
+constexpr float kWidestFraming = 100;
+constexpr float kCentredAbove = 20;    ///< Degrees of climb from which the car is in the middle.
+constexpr float kClimbedReach = 1.25f; ///< Of the nearest distance, once the car is centred.
+constexpr float kBodyPadding = 0.15f;  ///< Metres around the body: mirrors, spoiler, sagging tyres.
 
 float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
@@ -57,6 +70,64 @@ float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     return std::max(clear - kWallMargin, 0.1f);
 }
 
+Vec3 Behind(float pitch, float yaw) {
+    return FromEuler({pitch, yaw, 0}) * -kForward;
+}
+
+/// Whether the back of the vehicle shows from `eye`, or an eave or an awning over it is in the way.
+bool SeesTail(const VehicleController& vehicle, Vec3 eye) {
+    const Transform& body = vehicle.transform();
+    // A little inside the body, so that a wall that it touches does not count.
+    const Vec3 tail = body.Position() + body.Up() * (vehicle.size.y * 0.5f) -
+                      body.Forward() * (vehicle.size.z * 0.4f);
+    return !Physics::RaycastView(tail, NormalizeOr(eye - tail, kUp), glm::distance(tail, eye));
+}
+
+/// A slope of the camera's arm, in degrees, and how far walls let it reach there.
+struct Slope {
+    float pitch;
+    float clear;
+};
+
+/// Walks the arm's slope from `from` towards `limit` until walls leave it `nearest` metres from
+/// `focus` and it sees the vehicle's back. Between the slopes tried it interpolates, so that the
+/// camera moves smoothly as the car backs up to a wall. Keeps in `best` the roomiest slope tried.
+std::optional<float> Search(const VehicleController& vehicle, Vec3 focus, Slope from, float yaw,
+                            float limit, Vec2 nearestAndDistance, Slope& best) {
+    const auto [nearest, distance] = std::pair(nearestAndDistance.x, nearestAndDistance.y);
+    const float step = limit > from.pitch ? kClimbStep : -kClimbStep;
+    for (Slope tried = from; tried.pitch != limit;) {
+        const float pitch =
+            step > 0 ? std::min(tried.pitch + step, limit) : std::max(tried.pitch + step, limit);
+        const Vec3 back = Behind(pitch, yaw);
+        const Slope next{pitch, Clearance(focus, back, distance)};
+        if (next.clear > best.clear)
+            best = next;
+        // Where the camera will be once it has climbed there.
+        const Vec3 eye = focus + back * std::min({next.clear, distance, nearest * kClimbedReach});
+        if (next.clear >= nearest && SeesTail(vehicle, eye)) {
+            const float share =
+                tried.clear < nearest ? (next.clear - nearest) / (next.clear - tried.clear) : 0;
+            return glm::mix(next.pitch, tried.pitch, share);
+        }
+        tried = next;
+    }
+    return std::nullopt;
+}
+
+/// The slope of the arm, in degrees, for a camera that the walls keep closer than `nearest` to
+/// `focus` at `wanted`: it climbs to look down on the car when it can, dips under what hangs over
+/// the car when it cannot, and otherwise takes the roomiest slope it found.
+float RoomySlope(const VehicleController& vehicle, Vec3 focus, Slope wanted, float yaw,
+                 Vec2 nearestAndDistance, Vec2 steepestAndLowest) {
+    Slope best = wanted;
+    for (const float limit :
+         {std::max(steepestAndLowest.x, wanted.pitch), std::min(steepestAndLowest.y, wanted.pitch)})
+        if (const auto pitch = Search(vehicle, focus, wanted, yaw, limit, nearestAndDistance, best))
+            return *pitch;
+    return best.pitch;
+}
+
 /// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
 /// none, since a rise that looks over one edge can bring another between the camera and the car.
 float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
@@ -69,6 +140,64 @@ float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
             return lift * share;
     }
     return 0;
+}
+
+struct Framing {
+    float pitch; ///< Degrees, as is the field of view.
+    float fieldOfView;
+};
+
+/// Degrees above the line of sight of each corner of the vehicle's box, as the camera at `eye`
+/// sees it, and on either side of it.
+struct Corners {
+    std::array<Vec2, 8> angles; ///< Across, then up; across is 90 for a corner behind the eye.
+
+    Corners(const VehicleController& vehicle, Vec3 eye, Quat view) {
+        const Vec3 half = vehicle.size * 0.5f + kBodyPadding;
+        const Mat4& body = vehicle.transform().WorldMatrix();
+        const Quat toView = glm::inverse(view);
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner(i & 1 ? half.x : -half.x,
+                              i & 2 ? vehicle.size.y + kBodyPadding : -kBodyPadding,
+                              i & 4 ? half.z : -half.z);
+            const Vec3 seen = toView * (Vec3(body * Vec4(corner, 1)) - eye);
+            const float across = seen.z > 0.01f ? std::atan(std::abs(seen.x) / seen.z) : 90;
+            angles[i] = glm::degrees(Vec2(across, std::atan2(seen.y, seen.z)));
+        }
+    }
+};
+
+/// Tilts and widens the view just as much as keeps the whole of the vehicle in the picture, with a
+/// margin; a picture that already holds it is left as it is. A `centring` above 0 also tilts it
+/// that share of the way towards the vehicle's middle.
+Framing Frame(const VehicleController& vehicle, Vec3 eye, Vec2 pitchYaw, float fieldOfView,
+              float centring) {
+    const auto [pitch, yaw] = std::pair(pitchYaw.x, pitchYaw.y);
+    const Corners upright(vehicle, eye, FromEuler({pitch, yaw, 0}));
+    float lowest = 90;
+    float highest = -90;
+    for (const Vec2& angle : upright.angles) {
+        lowest = std::min(lowest, angle.y);
+        highest = std::max(highest, angle.y);
+    }
+    // Tilting the view down by some degrees raises every corner in it by as many.
+    const float span = highest - lowest + 2 * kFrameMargin;
+    Framing framing{pitch, std::max(fieldOfView, std::min(span, kWidestFraming))};
+    const float down = framing.fieldOfView / 2 - kFrameMargin;
+    const float least = -down - lowest;
+    const float most = down - highest;
+    const float towardsMiddle = -(lowest + highest) / 2 * centring;
+    framing.pitch += least <= most ? std::clamp(towardsMiddle, least, most) : (least + most) / 2;
+
+    const Vec2 screen = glm::max(Service<Screen>().Size(), 1.0f);
+    const float aspect = screen.x / screen.y;
+    const Corners tilted(vehicle, eye, FromEuler({framing.pitch, yaw, 0}));
+    for (const Vec2& angle : tilted.angles) {
+        const float side = std::min(angle.x + kFrameMargin, 89.0f);
+        const float needed = 2 * glm::degrees(std::atan(HalfTangent(2 * side) / aspect));
+        framing.fieldOfView = std::max(framing.fieldOfView, std::min(needed, kWidestFraming));
+    }
+    return framing;
 }
 
 } // namespace
@@ -100,6 +229,26 @@ struct ChaseCamera::Rig {
             orbit *= 1 - Damping(3, seconds);
     }
 
+    /// A wall too close behind makes the camera climb, to look down on the car from no nearer than
+    /// about its length, or dip under a crown of leaves. It settles back gently as the wall leaves
+    /// room, and goes at once where the slope that it is on has none.
+    void Detour(const VehicleController& vehicle, Vec2 levelAndYaw, Vec2 nearestAndDistance,
+                float clear, float settle) {
+        const auto [level, yaw] = std::pair(levelAndYaw.x, levelAndYaw.y);
+        const float nearest = nearestAndDistance.x;
+        const float wanted =
+            clear < nearest ? RoomySlope(vehicle, focus, {level, clear}, yaw, nearestAndDistance,
+                                         {tuning->camera.steepestClimb, kLowestDip}) -
+                                  level
+                            : 0;
+        const float settling = glm::mix(climb, wanted, settle);
+        const bool roomy = settling == 0 || Clearance(focus, Behind(level + settling, yaw),
+                                                      nearest) >= nearest - kRoomTolerance;
+        climb = std::abs(wanted) > std::abs(climb) || !roomy ? wanted : settling;
+        if (std::abs(climb) < kSettled)
+            climb = 0;
+    }
+
     std::shared_ptr<const VehicleTuning> tuning = VehicleTuning::Shared();
     Ref<VirtualCamera> view;
     bool placed = false;
@@ -111,6 +260,7 @@ struct ChaseCamera::Rig {
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
     float reach = 1;  ///< The share of the wanted distance that walls leave.
+    float climb = 0;  ///< Degrees above the wanted slope, or below it, for a wall close behind.
     float height = 0; ///< Metres above the focus.
 };
 
@@ -162,17 +312,31 @@ void ChaseCamera::LateUpdate() {
                            std::pow(widening, kDolly);
 
     rig.pace = glm::mix(rig.pace, pace, blend(2));
-    const float pitch =
+    const float level =
         tuning.elevation + tuning.riseWithSpeed * rig.pace + rig.slope + rig.orbit.y;
     const float yaw = rig.yaw + rig.orbit.x;
-    const Vec3 back = FromEuler({pitch, yaw, 0}) * -kForward;
-    const float clear = Clearance(rig.focus, back, distance) / distance;
-    rig.reach = std::min(clear, glm::mix(rig.reach, clear, blend(3)));
+    const Vec3 wanted = Behind(level, yaw);
+    float clear = Clearance(rig.focus, wanted, distance);
 
-    // Pushed in by a wall, the camera keeps its height and widens, to look over the roof.
+    const float nearest = std::min(tuning.nearestPerLength * vehicle->size.z, distance);
+    rig.Detour(*vehicle, {level, yaw}, {nearest, distance}, clear, blend(tuning.settleRate));
+    const float pitch = level + rig.climb;
+    const Vec3 back = rig.climb != 0 ? Behind(pitch, yaw) : wanted;
+    // Up there it comes in, so that the car does not shrink to a toy.
+    const float centring = std::min(std::abs(rig.climb) / kCentredAbove, 1.0f);
+    const float boom = glm::mix(distance, std::min(distance, nearest * kClimbedReach), centring);
+    if (rig.climb != 0)
+        clear = Clearance(rig.focus, back, boom);
+    // Nearer than it may be, it backs out quickly.
+    const float backOut = rig.reach * boom < nearest ? kBackOutRate : 3;
+    rig.reach = std::min(clear / boom, glm::mix(rig.reach, clear / boom, blend(backOut)));
+
+    // Pushed in by a wall, the camera keeps the height it would have had, and widens, to look
+    // over the roof.
     const float squeeze = 1 - rig.reach;
-    const Vec3 pushedIn = rig.focus + back * (distance * rig.reach);
-    const float rise = std::max(back.y * distance * squeeze, 0.0f);
+    const Vec3 pushedIn = rig.focus + back * (boom * rig.reach);
+    const float rise =
+        std::max(back.y * boom * squeeze - (back.y * boom - wanted.y * distance), 0.0f);
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
     const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
     const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
@@ -180,7 +344,10 @@ void ChaseCamera::LateUpdate() {
     const float height = pushedIn.y + lift - rig.focus.y;
     rig.height = std::min(height, glm::mix(rig.height, height, blend(tuning.climbRate)));
     const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
-    rig.view->fieldOfView = fieldOfView + kSqueezedWidening * squeeze * squeeze;
+    const Vec3 eye = pushedIn + kUp * headroom;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
-    transform().SetPose(pushedIn + kUp * headroom, FromEuler({pitch + lookDown, yaw, 0}));
+    const Framing framing = Frame(*vehicle, eye, {pitch + lookDown, yaw},
+                                  fieldOfView + kSqueezedWidening * squeeze * squeeze, centring);
+    rig.view->fieldOfView = framing.fieldOfView;
+    transform().SetPose(eye, FromEuler({framing.pitch, yaw, 0}));
 }

@@ -8,8 +8,9 @@
 class Camera;
 
 /// Follows the active player vehicle from behind, stays out of walls and leaves, and never rises
-/// past an edge that would hide the car. It moves the virtual camera of its object, and adds one of
-/// low priority when there is none.
+/// past an edge that would hide the car. With a wall close behind it climbs to look down on the
+/// car from about its length, and it keeps the whole of the car in the picture. It moves the
+/// virtual camera of its object, and adds one of low priority when there is none.
 class ChaseCamera : public Component {
 public:
     ChaseCamera();

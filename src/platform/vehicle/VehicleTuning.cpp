@@ -120,7 +120,10 @@ VehicleTuning::Camera ReadCamera(const Content& camera) {
             .turnRate = camera["turnRate"].Float(),
             .dragDegreesPerUnit = camera["dragDegreesPerUnit"].Float(),
             .returnAfterSeconds = camera["returnAfterSeconds"].Float(),
-            .climbRate = camera["climbRate"].Float()};
+            .climbRate = camera["climbRate"].Float(),
+            .nearestPerLength = camera["nearestPerLength"].Float(),
+            .steepestClimb = camera["steepestClimb"].Float(),
+            .settleRate = camera["settleRate"].Float()};
 }
 
 } // namespace

@@ -145,5 +145,11 @@ struct VehicleTuning {
         float dragDegreesPerUnit;
         float returnAfterSeconds;
         float climbRate; ///< Per second, back up to its height once past an overhang.
+        /// With a wall close behind, the camera climbs to keep this many lengths of the vehicle
+        /// from its roof, up to a slope of `steepestClimb` degrees, and settles back down at
+        /// `settleRate` per second as the wall leaves room.
+        float nearestPerLength;
+        float steepestClimb;
+        float settleRate;
     } camera;
 };

@@ -1,11 +1,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DrivingTest.h"
 #include "platform/vehicle/RouteFollower.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -166,6 +169,84 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
             4);
         EXPECT_EQ(hidden, 0);
         EXPECT_LT(nearest, front.center.z + front.size.z / 2 + 3) << nearest;
+    }
+}
+
+/// Whether every corner of the car's body, down to its wheels, lies inside the chase camera's
+/// picture on a screen of the engine's size.
+bool Frames(const ChaseCamera& camera, const VehicleController& car) {
+    const Vec2 screen = Service<Screen>().Size();
+    const Transform& eye = camera.transform();
+    const Mat4 picture =
+        glm::perspective(glm::radians(camera.gameObject().Get<VirtualCamera>().fieldOfView),
+                         screen.x / screen.y, 0.3f, 1000.0f) *
+        glm::lookAt(eye.Position(), eye.Position() + eye.Forward(), eye.Up());
+    const Vec3 half = car.size / 2.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? car.size.y : 0,
+                          i & 4 ? half.z : -half.z);
+        const Vec4 clip = picture * car.transform().WorldMatrix() * Vec4(corner, 1);
+        if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsItLeaves) {
+    struct Block {
+        Vec3 center, size;
+        bool canopy = false; ///< Seen only by the camera's rays, as a roof's eaves are.
+    };
+    struct Wall {
+        const char* name;
+        std::vector<Block> blocks; ///< Behind the car, which faces +z with its back at z = -2.
+    };
+    const Wall walls[] = {
+        {"a lamp post before a shop front under its awning",
+         {{{0.6f, 3, -2.6f}, {0.3f, 6, 0.3f}},
+          {{0, 8, -5.2f}, {40, 16, 1}},
+          {{0, 2.8f, -3.55f}, {40, 0.2f, 2.3f}, true}}},
+        {"a house wall under its eaves",
+         {{{0, 4, -3.5f}, {30, 8, 1}}, {{0, 3.2f, -2.75f}, {30, 0.3f, 0.5f}, true}}},
+        {"the gap between two houses, closed by a garden wall",
+         {{{-3.2f, 4, -9}, {4, 8, 14}},
+          {{3.2f, 4, -9}, {4, 8, 14}},
+          {{0, 1.25f, -14}, {2.4f, 2.5f, 1}}}},
+    };
+    for (const Wall& wall : walls) {
+        SCOPED_TRACE(wall.name);
+        Restart();
+        for (const Block& block : wall.blocks)
+            if (GameObject& added = AddBlock(block.center, block.size); block.canopy)
+                added.layer = PhysicsLayer::kCanopy;
+        const auto& camera = Spawn<ChaseCamera>();
+        const Transform& eye = camera.transform();
+        RunFrames(); // Places the camera.
+        int hidden = 0;
+        int cut = 0;
+        float nearest = 100; ///< Metres from the camera to the middle of the car.
+        float furthestBack = 0;
+        const auto look = [&] {
+            hidden += !CanSee(eye, *car);
+            cut += !Frames(camera, *car);
+            const Vec3 middle = car->transform().Position() + kUp * (car->size.y / 2);
+            nearest = std::min(nearest, glm::distance(eye.Position(), middle));
+            furthestBack = std::min(furthestBack, Position().z);
+            return false;
+        };
+        HoldUntil({.brake = 1}, look, 5);
+        EXPECT_LT(std::abs(car->Speed()), 1) << "the car never came to rest against it";
+        HoldUntil({.throttle = 1}, look, 3);
+        EXPECT_EQ(hidden, 0);
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(nearest, 0.9f * car->size.z);
+        EXPECT_LT(furthestBack, -0.5f) << "the car never backed up";
+
+        // Well clear of it, the camera is back behind the car, low and at its usual distance.
+        const Vec3 offset = eye.Position() - car->transform().Position();
+        EXPECT_GT(Position().z - furthestBack, 20);
+        EXPECT_LT(offset.z, -6);
+        EXPECT_LT(offset.y, car->size.y + 3);
     }
 }
 

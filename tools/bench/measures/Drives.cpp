@@ -11,6 +11,8 @@
 #include "playtest/runner/Objects.h"
 #include "playtest/runner/Script.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace bench {
@@ -24,6 +26,10 @@ const Vec3 kAvenueEnd(-2.6f, 0, 300);
 const Vec3 kShopFrontsEnd(-15.9f, 0, 300);
 /// A suburb street's front gardens, between the trees and the houses' porches.
 const Vec3 kGardensEnd(-356.6f, 0, 0);
+/// Where a car that has backed into a wall goes next: up the avenue, or down the suburb street.
+const Vec3 kUpTheAvenue(-2.6f, 0, -100);
+const Vec3 kDownTheStreet(-371.7f, 0, 0);
+constexpr double kShareReversing = 0.5; ///< Of a drive that backs into a wall and then leaves.
 
 void FollowLine(Game& game, double seconds, float speed, Vec3 end) {
     const Polyline line({playtest::PlayerCar().transform().Position(), end});
@@ -50,6 +56,20 @@ void CrossGardens(Game& game, double seconds) {
     FollowLine(game, seconds, 40, kGardensEnd);
 }
 
+/// Backs into what stands behind, rests against it, and drives off towards `away`.
+void BackAndLeave(Game& game, double seconds, Vec3 away) {
+    Play(game, fmt::format("hold brake {}", seconds * kShareReversing));
+    FollowLine(game, seconds * (1 - kShareReversing), 50, away);
+}
+
+void BackIntoShop(Game& game, double seconds) {
+    BackAndLeave(game, seconds, kUpTheAvenue);
+}
+
+void BackIntoHouse(Game& game, double seconds) {
+    BackAndLeave(game, seconds, kDownTheStreet);
+}
+
 /// Fast enough for the speed effects, and slow enough for the police to keep up.
 void Flee(Game& game, double seconds) {
     FollowAvenue(game, seconds, 110);
@@ -68,6 +88,10 @@ constexpr Drive kDrives[] = {
     {"Zigzag", "mission ZigZag 5", playtest::DriveOnwards},
     {"Shop awnings", "enter-city\nteleport -15.9 0.3 -170", WindowShop},
     {"Suburb gardens", "enter-city\nteleport -356.6 0.3 -108", CrossGardens},
+    // Across the pavement, through a lamp post, into a shop front under its awning.
+    {"Backing into a shop", "enter-city\nteleport -5 0.3 -161 90", BackIntoShop},
+    // Up a drive, into the front of a house's garage under the eaves of its roof.
+    {"Backing into a house", "enter-city\nteleport -364 0.3 -76 -90", BackIntoHouse},
 };
 
 } // namespace

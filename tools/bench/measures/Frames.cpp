@@ -1,5 +1,6 @@
 #include "bench/measures/Drives.h"
 #include "bench/measures/FrameLines.h"
+#include "bench/measures/Framing.h"
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
 #include "bench/measures/Sightline.h"
@@ -24,8 +25,9 @@ constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
 struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
     int hidden = 0; ///< Frames in which scenery stood between the camera and the car's roof.
+    int cut = 0;    ///< Frames in which some of the car lay outside the picture.
 
-    double HiddenPercent() const { return wall.Count() ? 100.0 * hidden / wall.Count() : 0; }
+    double Percent(int frames) const { return wall.Count() ? 100.0 * frames / wall.Count() : 0; }
 };
 
 FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
@@ -45,13 +47,18 @@ FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
 }
 
 /// Whether the picture just drawn lost sight of the car.
-bool IsCarHidden(const Sightline& scenery) {
+bool IsCarHidden(const Camera& camera, const VehicleController& car, const Sightline& scenery) {
+    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
+    return scenery.IsBlocked(camera.transform().Position(), roof);
+}
+
+void CheckView(const Sightline& scenery, FrameLog& log) {
     const Camera* camera = Camera::Main();
     if (!camera)
-        return false;
+        return;
     const VehicleController& car = playtest::PlayerCar();
-    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
-    return scenery.IsBlocked(camera->transform().Position(), roof);
+    log.hidden += IsCarHidden(*camera, car, scenery);
+    log.cut += IsCarCut(*camera, car);
 }
 
 FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int quality,
@@ -71,7 +78,7 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
         log.triangles.Add(cost.render.triangles);
         log.drawCalls.Add(cost.render.drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
-        log.hidden += IsCarHidden(scenery);
+        CheckView(scenery, log);
     };
     game.RunFrames(kFramesToSettle);
     drive.run(game, seconds);
@@ -85,12 +92,13 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
 void Print(const char* name, const FrameLog& log) {
     const double median = log.wall.Median();
     const double slow = log.wall.Percentile(99);
-    PrintRow(
-        fmt::format("  {}", name),
-        fmt::format("{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}",
-                    median, slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
-                    log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
-                    log.drawCalls.Median(), log.speed.Mean(), log.HiddenPercent()));
+    PrintRow(fmt::format("  {}", name),
+             fmt::format(
+                 "{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}{:7.1f}",
+                 median, slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
+                 log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
+                 log.drawCalls.Median(), log.speed.Mean(), log.Percent(log.hidden),
+                 log.Percent(log.cut)));
 }
 
 void MeasureDrive(const Options& options, const Drive& drive, int quality, FrameLines& lines) {
@@ -112,7 +120,7 @@ void MeasureFrames(const Options& options) {
     for (const int quality : options.qualities) {
         PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
                  "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h  "
-                 "hidden %");
+                 "hidden %  cut %");
         for (const Drive& drive : AllDrives())
             if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
                 MeasureDrive(options, drive, quality, lines);
