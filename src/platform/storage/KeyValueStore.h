@@ -57,6 +57,9 @@ public:
     /// the last good copy, or to nothing when that copy is what was just read.
     void Reject(const std::string& reason);
 
+    /// Whether the values are those of the last good copy, with no change since.
+    bool HoldsLastGoodCopy() const { return m_restored; }
+
 private:
     void Open();
     std::map<std::string, StoredValue> Read();

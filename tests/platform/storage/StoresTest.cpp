@@ -10,6 +10,7 @@
 #include "support/SmallDisk.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -200,19 +201,50 @@ TEST_F(StoresTest, AValueOfAnotherTypeThanItsKeysIsDamageAndTheLastGoodCopyUsed)
 }
 
 TEST_F(StoresTest, AValueOfAnotherTypeInTheLastGoodCopyTooIsDroppedAndTheRestKept) {
-    Prefs::SetInt("FirstTimeTryCar", 1);
-    Prefs::SetInt("Quality", 3);
-    Quit();
-    for (const char* store : {"prefs.db", "prefs.db.backup"})
-        Alter(File(store), "UPDATE entries SET value = 'high' WHERE key = 'Quality'");
-    Launch();
-    EXPECT_EQ(Prefs::GetInt("Quality", 2), 2);
-    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-    Relaunch();
-    EXPECT_FALSE(Prefs::HasKey("Quality"));
-    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-    EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
-    EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+    // The keys that hold text in the file, and those that hold it in its copy too, read in order.
+    const struct {
+        std::vector<const char*> wrongInFile;
+        std::vector<const char*> wrongInBoth;
+    } cases[] = {
+        {{"Quality"}, {"Quality"}},
+        {{"Quality", "CarControl"}, {"Quality", "CarControl"}},
+        {{"Quality", "CarControl"}, {"CarControl"}},
+    };
+    for (const auto& [wrongInFile, wrongInBoth] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} / {}", fmt::join(wrongInFile, ", "), fmt::join(wrongInBoth, ", ")));
+        Quit();
+        for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+            fs::remove_all(entry.path());
+        Launch();
+        Prefs::SetInt("FirstTimeTryCar", 1);
+        Prefs::SetInt("Quality", 3);
+        Prefs::SetInt("CarControl", 1);
+        Quit();
+        const auto spoil = [this](const char* store, const std::vector<const char*>& keys) {
+            for (const char* key : keys)
+                Alter(
+                    File(store),
+                    fmt::format("UPDATE entries SET value = 'high' WHERE key = '{}'", key).c_str());
+        };
+        spoil("prefs.db", wrongInFile);
+        spoil("prefs.db.backup", wrongInBoth);
+        Launch();
+        // A key good in the copy reads as the copy holds it; one wrong there too as its default.
+        const std::map<std::string, int> good = {{"Quality", 3}, {"CarControl", 1}};
+        for (const char* key : wrongInFile) {
+            const bool inCopy =
+                std::ranges::find(wrongInBoth, std::string_view(key)) != wrongInBoth.end();
+            EXPECT_EQ(Prefs::GetInt(key, -1), inCopy ? -1 : good.at(key)) << key;
+        }
+        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+        Relaunch();
+        for (const char* key : wrongInBoth)
+            EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+        EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
+        EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+    }
 }
 
 TEST_F(StoresTest, AnErrorOfTheReaderThatIsNoDamageLeavesTheStore) {
