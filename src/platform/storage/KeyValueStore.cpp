@@ -209,12 +209,17 @@ std::map<std::string, StoredValue> KeyValueStore::Read() {
     }
 }
 
-void KeyValueStore::CheckAgainstBackup() const {
+void KeyValueStore::CheckAgainstBackup() {
     if (!IsFile(m_backup))
         return;
     Database::Values copy;
     try {
         copy = Database(m_backup, Database::Access::Snapshot).ReadAll();
+    } catch (const DamagedStoreError& damage) {
+        // The file is sound, but may lack what the copy held: the copy is kept, not written over.
+        Log::Warning("Damaged data ({}); the file is kept as {}", damage.what(),
+                     SetAside(m_backup).string());
+        return;
     } catch (const StorageError&) {
         return; // The next copy takes its place; the file is sound.
     }

@@ -436,6 +436,22 @@ TEST_F(StoresTest, AStoreThatLacksAKeyOfItsLastGoodCopyIsDamage) {
     }
 }
 
+TEST_F(StoresTest, ADamagedLastGoodCopyBesideASoundStoreIsKeptAsideAndNotWrittenOver) {
+    SaveStore::Save("record", "good");
+    Quit();
+    Alter(File("save.db"), "DELETE FROM entries WHERE key = 'record'");
+    const std::string copy = ReadFile(File("save.db.backup"));
+    // The copy's first table page, cut to nothing: the copy fails its check.
+    std::string damaged = copy;
+    damaged.replace(4096, 8, 8, '\x07');
+    std::ofstream(File("save.db.backup"), std::ios::binary) << damaged;
+    Launch();
+    SaveStore::Save("other", "anything");
+    Quit();
+    EXPECT_EQ(ReadFile(File("save.db.backup.damaged-1")), damaged);
+    EXPECT_EQ(RecordInBackup(), "none");
+}
+
 TEST_F(StoresTest, AKeyRemovedOnPurposeLeavesTheLastGoodCopyAtOnce) {
     SaveStore::Save("record", "kept");
     SaveStore::Save("other", "removed");
