@@ -66,9 +66,10 @@ void SetAsideOddJournals(const fs::path& file) {
     }
 }
 
-/// SQLite would say only that it cannot open the store.
+/// SQLite would say only that it cannot open the store. A last good copy that may not be read
+/// could hold more than the store, so it may not be written over either.
 void CheckReadable(const fs::path& file) {
-    for (const char* part : {"", "-journal", "-wal"}) {
+    for (const char* part : {"", "-journal", "-wal", ".backup"}) {
         const fs::path entry = WithSuffix(file, part);
         if (IsFile(entry) && access(entry.c_str(), R_OK) != 0) {
             const int error = errno;

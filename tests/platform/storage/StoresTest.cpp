@@ -611,7 +611,7 @@ TEST_F(StoresTest, AStoreOrJournalThatMayNotBeReadIsNamed) {
     fs::permissions(dataDir.Path(), fs::perms::owner_all | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read |
                                         fs::perms::others_exec);
-    for (const char* unreadable : {"save.db-wal", "save.db"}) {
+    for (const char* unreadable : {"save.db.backup", "save.db-wal", "save.db"}) {
         SCOPED_TRACE(unreadable);
         std::ofstream{File(unreadable), std::ios::app};
         fs::permissions(File(unreadable), fs::perms::none);
