@@ -38,7 +38,8 @@ using StoredValue = std::variant<int64_t, double, std::string>;
 class KeyValueStore {
 public:
     /// Creates the file when there is none, or with the first write when there is no room for it.
-    /// Throws StorageError, naming the file, when an existing one may not be read.
+    /// Throws StorageError, naming the file, when an existing one, a journal of it or its last good
+    /// copy may not be read.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
 
