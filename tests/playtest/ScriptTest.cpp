@@ -1,4 +1,5 @@
 #include "platform/scene/Time.h"
+#include "platform/storage/Prefs.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -50,6 +51,30 @@ TEST_F(ScriptTest, RelaunchKeepsTheSavesAndMovesTheCalendarOn) {
             expect car == 7 5
             expect pref.Note == "two words")");
     EXPECT_NEAR(Calendar::Now().SecondsSince(start), 3600, 10);
+}
+
+TEST_F(ScriptTest, APreferenceIsSetWithTheTypeThatTheGameReadsItWith) {
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {"pref Sound 1", [] { return Prefs::GetFloat("Sound") == 1; }},
+        {"pref unlockitempercent 2", [] { return Prefs::GetFloat("unlockitempercent") == 2; }},
+        {"pref DailyGoal3 5", [] { return Prefs::GetFloat("DailyGoal3") == 5; }},
+        {"pref AchievementDaily2 7", [] { return Prefs::GetFloat("AchievementDaily2") == 7; }},
+        {"pref AchievementDailyLV2 1", [] { return Prefs::GetInt("AchievementDailyLV2") == 1; }},
+        {"pref LetterPos0 1", [] { return Prefs::GetFloat("LetterPos0") == 1; }},
+        {"pref DailyGoals 4", [] { return Prefs::GetInt("DailyGoals") == 4; }},
+        {"pref TimeDailyGoal 2026-01-31T08:00",
+         [] { return Prefs::GetString("TimeDailyGoal") == "2026-01-31T08:00"; }},
+        // A key already stored keeps its type.
+        {"pref Trial 0\npref Trial 12", [] { return Prefs::GetString("Trial") == "12"; }},
+    };
+    for (const auto& [lines, readsBack] : cases) {
+        SCOPED_TRACE(lines);
+        if (lines.starts_with("pref Trial"))
+            Prefs::SetString("Trial", "5");
+        Play(lines);
+        EXPECT_TRUE(readsBack());
+        EXPECT_FALSE(std::filesystem::exists(game.options().dataDir / "prefs.db.damaged-1"));
+    }
 }
 
 TEST(PlaytestTest, TheSameSeedReplaysExactly) {

@@ -66,9 +66,10 @@ void SetAsideOddJournals(const fs::path& file) {
     }
 }
 
-/// SQLite would say only that it cannot open the store.
+/// SQLite would say only that it cannot open the store. A last good copy that may not be read
+/// could hold more than the store, so it may not be written over either.
 void CheckReadable(const fs::path& file) {
-    for (const char* part : {"", "-journal", "-wal"}) {
+    for (const char* part : {"", "-journal", "-wal", ".backup"}) {
         const fs::path entry = WithSuffix(file, part);
         if (IsFile(entry) && access(entry.c_str(), R_OK) != 0) {
             const int error = errno;
@@ -209,12 +210,17 @@ std::map<std::string, StoredValue> KeyValueStore::Read() {
     }
 }
 
-void KeyValueStore::CheckAgainstBackup() const {
+void KeyValueStore::CheckAgainstBackup() {
     if (!IsFile(m_backup))
         return;
     Database::Values copy;
     try {
         copy = Database(m_backup, Database::Access::Snapshot).ReadAll();
+    } catch (const DamagedStoreError& damage) {
+        // The file is sound, but may lack what the copy held: the copy is kept, not written over.
+        Log::Warning("Damaged data ({}); the file is kept as {}", damage.what(),
+                     SetAside(m_backup).string());
+        return;
     } catch (const StorageError&) {
         return; // The next copy takes its place; the file is sound.
     }

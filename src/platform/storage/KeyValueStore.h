@@ -29,15 +29,17 @@ using StoredValue = std::variant<int64_t, double, std::string>;
 /// One SQLite file of values under string keys. Reads come from memory; each change is written
 /// through. A damaged file is renamed to FILE.damaged-N and the last good copy, FILE.backup, takes
 /// its place. So is anything in the file's place that is not a file, such as a folder, a FIFO or a
-/// dangling link, and a file that lacks a key its last good copy holds. What stands where SQLite
-/// opens the file's journals and is not a plain file, such as a link, a FIFO or a folder, is set
-/// aside on its own. On a full disk the store keeps working in memory and writes all it holds with
-/// the first change that fits; when the last good copy cannot even be copied in, it is read where
-/// it lies.
+/// dangling link, and a file that lacks a key its last good copy holds. A damaged copy beside a
+/// sound file is renamed to FILE.backup.damaged-N before a new one is made. What stands where
+/// SQLite opens the file's journals and is not a plain file, such as a link, a FIFO or a folder, is
+/// set aside on its own. On a full disk the store keeps working in memory and writes all it holds
+/// with the first change that fits; when the last good copy cannot even be copied in, it is read
+/// where it lies.
 class KeyValueStore {
 public:
     /// Creates the file when there is none, or with the first write when there is no room for it.
-    /// Throws StorageError, naming the file, when an existing one may not be read.
+    /// Throws StorageError, naming the file, when an existing one, a journal of it or its last good
+    /// copy may not be read.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
 
@@ -57,10 +59,13 @@ public:
     /// the last good copy, or to nothing when that copy is what was just read.
     void Reject(const std::string& reason);
 
+    /// Whether the values are those of the last good copy, with no change since.
+    bool HoldsLastGoodCopy() const { return m_restored; }
+
 private:
     void Open();
     std::map<std::string, StoredValue> Read();
-    void CheckAgainstBackup() const;
+    void CheckAgainstBackup();
     bool Create();
     bool Attach();
     bool RestoreBackup();

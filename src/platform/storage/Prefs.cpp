@@ -22,14 +22,15 @@ KeyValueStore& Store() {
 /// or out of that type's range, is damage, so the store goes back to its last good copy.
 template <class Stored>
 const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
-    for (bool rejected = false; const StoredValue* value = Store().Find(key); rejected = true) {
+    while (const StoredValue* value = Store().Find(key)) {
         const Stored* typed = std::get_if<Stored>(value);
         if (typed && fits(*typed))
             return typed;
         const std::string problem = typed ? "out of range" : "of another type";
-        if (rejected) {
-            // A copy made this run, before the key was read, holds the same damage. Rejecting it
-            // too would leave no preference at all; without the key, it holds every other one.
+        if (Store().HoldsLastGoodCopy()) {
+            // The copy holds the same damage, found with this key or after another one sent the
+            // store back to it. Rejecting it too would leave no preference at all; without the
+            // key, it holds every other one.
             Log::Warning("The preference {} of the last good copy is {} too, and now gone", key,
                          problem);
             Store().Remove(key);

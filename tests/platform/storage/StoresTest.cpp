@@ -10,6 +10,7 @@
 #include "support/SmallDisk.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -200,19 +201,50 @@ TEST_F(StoresTest, AValueOfAnotherTypeThanItsKeysIsDamageAndTheLastGoodCopyUsed)
 }
 
 TEST_F(StoresTest, AValueOfAnotherTypeInTheLastGoodCopyTooIsDroppedAndTheRestKept) {
-    Prefs::SetInt("FirstTimeTryCar", 1);
-    Prefs::SetInt("Quality", 3);
-    Quit();
-    for (const char* store : {"prefs.db", "prefs.db.backup"})
-        Alter(File(store), "UPDATE entries SET value = 'high' WHERE key = 'Quality'");
-    Launch();
-    EXPECT_EQ(Prefs::GetInt("Quality", 2), 2);
-    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-    Relaunch();
-    EXPECT_FALSE(Prefs::HasKey("Quality"));
-    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-    EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
-    EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+    // The keys that hold text in the file, and those that hold it in its copy too, read in order.
+    const struct {
+        std::vector<const char*> wrongInFile;
+        std::vector<const char*> wrongInBoth;
+    } cases[] = {
+        {{"Quality"}, {"Quality"}},
+        {{"Quality", "CarControl"}, {"Quality", "CarControl"}},
+        {{"Quality", "CarControl"}, {"CarControl"}},
+    };
+    for (const auto& [wrongInFile, wrongInBoth] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} / {}", fmt::join(wrongInFile, ", "), fmt::join(wrongInBoth, ", ")));
+        Quit();
+        for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+            fs::remove_all(entry.path());
+        Launch();
+        Prefs::SetInt("FirstTimeTryCar", 1);
+        Prefs::SetInt("Quality", 3);
+        Prefs::SetInt("CarControl", 1);
+        Quit();
+        const auto spoil = [this](const char* store, const std::vector<const char*>& keys) {
+            for (const char* key : keys)
+                Alter(
+                    File(store),
+                    fmt::format("UPDATE entries SET value = 'high' WHERE key = '{}'", key).c_str());
+        };
+        spoil("prefs.db", wrongInFile);
+        spoil("prefs.db.backup", wrongInBoth);
+        Launch();
+        // A key good in the copy reads as the copy holds it; one wrong there too as its default.
+        const std::map<std::string, int> good = {{"Quality", 3}, {"CarControl", 1}};
+        for (const char* key : wrongInFile) {
+            const bool inCopy =
+                std::ranges::find(wrongInBoth, std::string_view(key)) != wrongInBoth.end();
+            EXPECT_EQ(Prefs::GetInt(key, -1), inCopy ? -1 : good.at(key)) << key;
+        }
+        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+        Relaunch();
+        for (const char* key : wrongInBoth)
+            EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+        EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
+        EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+    }
 }
 
 TEST_F(StoresTest, AnErrorOfTheReaderThatIsNoDamageLeavesTheStore) {
@@ -404,6 +436,22 @@ TEST_F(StoresTest, AStoreThatLacksAKeyOfItsLastGoodCopyIsDamage) {
     }
 }
 
+TEST_F(StoresTest, ADamagedLastGoodCopyBesideASoundStoreIsKeptAsideAndNotWrittenOver) {
+    SaveStore::Save("record", "good");
+    Quit();
+    Alter(File("save.db"), "DELETE FROM entries WHERE key = 'record'");
+    const std::string copy = ReadFile(File("save.db.backup"));
+    // The copy's first table page, cut to nothing: the copy fails its check.
+    std::string damaged = copy;
+    damaged.replace(4096, 8, 8, '\x07');
+    std::ofstream(File("save.db.backup"), std::ios::binary) << damaged;
+    Launch();
+    SaveStore::Save("other", "anything");
+    Quit();
+    EXPECT_EQ(ReadFile(File("save.db.backup.damaged-1")), damaged);
+    EXPECT_EQ(RecordInBackup(), "none");
+}
+
 TEST_F(StoresTest, AKeyRemovedOnPurposeLeavesTheLastGoodCopyAtOnce) {
     SaveStore::Save("record", "kept");
     SaveStore::Save("other", "removed");
@@ -563,7 +611,7 @@ TEST_F(StoresTest, AStoreOrJournalThatMayNotBeReadIsNamed) {
     fs::permissions(dataDir.Path(), fs::perms::owner_all | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read |
                                         fs::perms::others_exec);
-    for (const char* unreadable : {"save.db-wal", "save.db"}) {
+    for (const char* unreadable : {"save.db.backup", "save.db-wal", "save.db"}) {
         SCOPED_TRACE(unreadable);
         std::ofstream{File(unreadable), std::ios::app};
         fs::permissions(File(unreadable), fs::perms::none);

@@ -6,6 +6,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/Stores.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <fstream>
 
@@ -42,13 +46,30 @@ void Give(Game& game, Arguments& arguments) {
     }
 }
 
+/// Whether the game keeps `key` as a fraction: `pref Sound 1` should not store an integer.
+bool IsFloatKey(const std::string& key) {
+    if (key == "Sound" || key == "Music" || key == "unlockitempercent")
+        return true;
+    // The progress of each daily goal, daily achievement and letter, under its id.
+    for (const std::string_view family : {"DailyGoal", "AchievementDaily", "LetterPos"})
+        if (key.size() > family.size() && key.starts_with(family) &&
+            std::ranges::all_of(key.substr(family.size()), [](char c) { return std::isdigit(c); }))
+            return true;
+    return false;
+}
+
+/// Stores `value` with the type that the game reads `key` with: a key of another type is damage,
+/// and would send the whole store back to its last good copy.
 void SetPref(Game&, Arguments& arguments) {
     const std::string key = arguments.Text();
     const std::string value = arguments.Text();
     const std::optional<double> number = ParseNumber(value);
-    // The volumes are the only fractions, and `pref Sound 1` should not store an integer.
-    const bool isFloat = value.find('.') != std::string::npos || key == "Sound" || key == "Music";
-    if (!number || std::abs(*number) > std::numeric_limits<int>::max())
+    const bool fitsInt = number && std::abs(*number) <= std::numeric_limits<int>::max();
+    const StoredValue* stored = Service<Stores>().prefs.Find(key);
+    const bool isText = stored ? std::holds_alternative<std::string>(*stored) : !fitsInt;
+    const bool isFloat = stored ? std::holds_alternative<double>(*stored)
+                                : value.find('.') != std::string::npos || IsFloatKey(key);
+    if (isText || !fitsInt)
         Prefs::SetString(key, value);
     else if (isFloat)
         Prefs::SetFloat(key, static_cast<float>(*number));
@@ -84,7 +105,10 @@ Commands SetUpCommands() {
          Give},
         {"skip-intro", "", "counts the first launch's questions, ad and cut scenes as seen",
          SkipIntro},
-        {"pref", "KEY VALUE", "stores an integer, a number with a point, or text", SetPref},
+        {"pref", "KEY VALUE",
+         "stores VALUE with the type the game reads KEY with, or else as an integer, a number with "
+         "a point, or text",
+         SetPref},
         {"write-save", "KEY FILE",
          "quits, stores the text of FILE under KEY in the game save as it is, and starts again",
          WriteSave},
