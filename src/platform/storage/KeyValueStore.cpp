@@ -80,6 +80,11 @@ void CheckReadable(const fs::path& file) {
     }
 }
 
+/// Sets a damaged store or copy aside and says where it is kept.
+void KeepDamaged(const fs::path& file, const std::string& reason) {
+    Log::Warning("Damaged data ({}); the file is kept as {}", reason, SetAside(file).string());
+}
+
 bool IsEmptyOrMissing(const fs::path& file) {
     std::error_code error;
     return !IsFile(file) || fs::file_size(file, error) == 0;
@@ -148,8 +153,7 @@ void KeyValueStore::Reject(const std::string& reason) {
     if (IsMissing(m_file))
         Log::Warning("Damaged data ({})", reason);
     else
-        Log::Warning("Damaged data ({}); the file is kept as {}", reason,
-                     SetAside(m_file).string());
+        KeepDamaged(m_file, reason);
     if (m_restored)
         Log::Warning("Its last good copy is damaged too; it is kept as {}",
                      SetAside(m_backup).string());
@@ -218,8 +222,7 @@ void KeyValueStore::CheckAgainstBackup() {
         copy = Database(m_backup, Database::Access::Snapshot).ReadAll();
     } catch (const DamagedStoreError& damage) {
         // The file is sound, but may lack what the copy held: the copy is kept, not written over.
-        Log::Warning("Damaged data ({}); the file is kept as {}", damage.what(),
-                     SetAside(m_backup).string());
+        KeepDamaged(m_backup, damage.what());
         return;
     } catch (const StorageError&) {
         return; // The next copy takes its place; the file is sound.
@@ -292,8 +295,7 @@ bool KeyValueStore::RestoreBackup() {
     try {
         m_values = Database(m_backup, Database::Access::Snapshot).ReadAll();
     } catch (const DamagedStoreError& damage) {
-        Log::Warning("Damaged data ({}); the file is kept as {}", damage.what(),
-                     SetAside(m_backup).string());
+        KeepDamaged(m_backup, damage.what());
         m_sound = false;
         return true;
     } catch (const StorageError& unreadable) {
