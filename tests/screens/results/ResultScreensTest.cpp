@@ -62,6 +62,30 @@ TEST_F(ResultScreensTest, OnlyAWholeVideoTriplesThePaymentAndItsCoinsFlyAfterIt)
     EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::WatchAds), 1);
 }
 
+TEST_F(ResultScreensTest, AVideoThatEndsAfterThePlainClaimPaysNothingMore) {
+    // The claim lands while the video is on its way, as if past what holds the screen still: that
+    // hold must not be all that stands between the player and a second payment.
+    const struct {
+        const char* tapped;
+        void (UIWinPhaseTwo::*claim)();
+        const char* after; ///< The mission once the coins have landed.
+    } cases[] = {{"CLAIM", &UIWinPhaseTwo::ClickClaim, "None"},
+                 {"NEXT LEVEL", &UIWinPhaseTwo::ClickNextLevel, "Rada"}};
+    for (const auto& [tapped, claim, after] : cases) {
+        SCOPED_TRACE(tapped);
+        Play("mission Rada 2");
+        player().SetUserCoin(-player().GetUserCoin());
+        WinAndSkipChest();
+        Play("see \"NEXT LEVEL\" 5\nmash \"Claim x3\" 3");
+        (payment().*claim)();
+        WatchVideo();
+        Play(fmt::format("wait 3\nexpect mission == {} 5", after));
+        EXPECT_EQ(player().GetUserCoin(), 4620);
+        EXPECT_EQ(Level(), 3);
+        Play("enter-city");
+    }
+}
+
 TEST_F(ResultScreensTest, TheChestAlternatesAndAVideoOpensItEitherWay) {
     const struct {
         const char* shown;
