@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/common/UISuggestCursor.h"
 #include "screens/garage/ChildCarChoose.h"
 #include "screens/garage/ChildUpgrade.h"
 #include "screens/garage/GaraVirtualCamera.h"
@@ -121,6 +122,38 @@ TEST_F(CarListTest, UpgradesCostCoinsThenVideosAndStopAtFive) {
     accel.ClickUpgrade();
     EXPECT_EQ(player().GetCarUpgrade(UpgradeType::Accel, kOwnCar), 5);
     EXPECT_EQ(player().GetUserCoin(), 1999);
+}
+
+TEST_F(CarListTest, AFreeUpgradeWithTheAdsRemovedCountsNoStatAchievementAndLeavesTheHint) {
+    OpenList();
+    GameObject& hint = UIInstance::Instance->suggestCursor[UIInstance::kUpgradeHint]->gameObject();
+    const struct {
+        const char* way;
+        int coins;     ///< Given before; the first level costs 2000.
+        int removeAds; ///< The stored flag.
+        bool watch;
+        int counted; ///< The speed upgrades of the day's achievement, after it.
+        bool hintLeft;
+    } ways[] = {{"coins", 2000, 0, false, 1, false},
+                {"video", 0, 0, true, 2, false},
+                {"ads removed", 0, 1, false, 2, true}};
+    player().SetUserCoin(-player().GetUserCoin());
+    int level = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        player().SetUserCoin(way.coins);
+        PlayerPreb::SetRemoveAds(way.removeAds);
+        Select(kOwnCar);
+        hint.Get<UISuggestCursor>().Init();
+        Play("tap \"UpgradeSpeed\"");
+        if (way.watch)
+            WatchVideo();
+        EXPECT_EQ(player().GetCarUpgrade(UpgradeType::Speed, kOwnCar), ++level);
+        EXPECT_EQ(PlayerPreb::GetDailyGoal(GoalType::UpgradeCar), level);
+        EXPECT_EQ(PlayerPreb::GetDailyAchievement(AchievementType::UpgradeSpeed), way.counted);
+        EXPECT_EQ(hint.IsActiveSelf(), way.hintLeft);
+    }
+    EXPECT_EQ(player().GetUserCoin(), 0);
 }
 
 TEST_F(CarListTest, ADoubleTapFreesTheViewWhichThenFollowsADrag) {
