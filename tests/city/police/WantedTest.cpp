@@ -5,6 +5,7 @@
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/traffic/TrafficVehicle.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "playtest/runner/Objects.h"
 #include "screens/common/UISuggestCursor.h"
 #include "screens/root/UIInstance.h"
@@ -51,6 +52,24 @@ TEST_F(WantedTest, TenHitsMakeAStarEachStarAChaserAndTheFifthPaysOnce) {
     hud().SpawnParCoin(ParCoinType::Comercial);
     Play("see \"MOST WANTED!\" 1\nwait 3");
     EXPECT_EQ(Coins(), coins + CoinReward("fiveStars") + CoinReward("adBreak"));
+}
+
+TEST_F(WantedTest, TheWantedBannerGreetsTheFirstStarAndNoLaterHit) {
+    AwaitEndOfGrace();
+    GameObject& banner = hud().wantedStars->wantedRect->gameObject();
+    const struct {
+        int hits;
+        int stars; ///< After them.
+        bool banner;
+    } steps[] = {{9, 0, false}, {1, 1, true}, {1, 1, false}, {8, 1, false}, {1, 2, false}};
+    int hits = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(hits += step.hits);
+        Hit(step.hits);
+        EXPECT_EQ(PlayerPreb::WantedStars(), step.stars);
+        EXPECT_EQ(banner.IsActiveSelf(), step.banner);
+        banner.SetActive(false);
+    }
 }
 
 TEST_F(WantedTest, KnockingOverPropsEarnsTheFirstStar) {
@@ -119,9 +138,10 @@ TEST_F(WantedTest, PayingTheFineEitherWayClearsTheHitsTowardTheNextStar) {
     const struct {
         int stars, hits;
         const char* pay;
-    } cases[] = {{2, 7, "Pay coins"}, {1, 3, "Watch video"}, {4, 9, "Pay coins"}};
+    } cases[] = {
+        {2, 7, "Pay coins"}, {1, 3, "Watch video"}, {4, 9, "Pay coins"}, {5, 0, "Pay coins"}};
     for (const auto& [stars, hits, pay] : cases) {
-        SCOPED_TRACE(pay);
+        SCOPED_TRACE(stars);
         ReloadWith(stars);
         AwaitEndOfGrace();
         Hit(hits);
