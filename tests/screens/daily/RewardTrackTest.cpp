@@ -54,6 +54,30 @@ TEST_F(RewardTrackTest, EveryStepPaysOnceInOrder) {
     EXPECT_EQ(The<UIShop>().fill->fillAmount, 1);
 }
 
+TEST_F(RewardTrackTest, ADayAfterItsFirstStepTheTrackStartsAgain) {
+    PlayerPreb::SetRemoveAds(1);
+    const struct {
+        double hours; ///< From the second step, which came two hours after the first.
+        const char* steps;
+        const char* time; ///< How the text starts.
+    } cases[] = {{21, "ddrllll", "RESET IN 0H "}, {22.5, "rllllll", "NEW REWARDS EVERY DAY"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.hours);
+        PlayerPreb::SetShopReward(0);
+        PlayerPreb::SetTimeClaimShop("");
+        for (const auto& [step, hoursLater] : {std::pair{1, 2.0}, std::pair{2, test.hours}}) {
+            Open();
+            Play(fmt::format("tap \"Take step {}\"\nwait 0.4\ntap \"Back\"\nwait 0.4", step));
+            PutAway(hoursLater * kHour);
+        }
+        Open();
+        EXPECT_EQ(Steps(), test.steps);
+        EXPECT_TRUE(The<UIShop>().txtTime->text().starts_with(test.time))
+            << The<UIShop>().txtTime->text();
+        Play("tap \"Back\"\nwait 0.4");
+    }
+}
+
 TEST_F(RewardTrackTest, TheTimeIsCheckedBeforeTheTrackIsDrawn) {
     const struct {
         int taken;
