@@ -33,11 +33,11 @@ using StoredValue = std::variant<int64_t, double, std::string>;
 /// mended in that value alone: it is taken from the copy where it is sound there, or else dropped,
 /// and every other value stays. A file that is damaged itself is renamed to FILE.damaged-N and the
 /// copy takes its place. So is anything in the file's place that is not a file, such as a folder,
-/// a FIFO or a dangling link. A damaged copy beside a sound file is renamed to FILE.backup.damaged-N
-/// before a new one is made. What stands where SQLite opens the file's journals and is not a plain
-/// file, such as a link, a FIFO or a folder, is set aside on its own. On a full disk the store
-/// keeps working in memory and writes all it holds with the first change that fits; when the last
-/// good copy cannot even be copied in, it is read where it lies.
+/// a FIFO or a dangling link. A damaged copy beside a sound file is renamed to
+/// FILE.backup.damaged-N before a new one is made. What stands where SQLite opens the file's
+/// journals and is not a plain file, such as a link, a FIFO or a folder, is set aside on its own.
+/// On a full disk the store keeps working in memory and writes all it holds with the first change
+/// that fits; when the last good copy cannot even be copied in, it is read where it lies.
 class KeyValueStore {
 public:
     /// Creates the file when there is none, or with the first write when there is no room for it.

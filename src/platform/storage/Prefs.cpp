@@ -31,9 +31,9 @@ const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
         const Stored* stored = std::get_if<Stored>(&candidate);
         return stored && fits(*stored);
     };
-    value = Store().Mend(key, sound,
-                         fmt::format("the preference {} is {}", key,
-                                     typed ? "out of range" : "of another type"));
+    value = Store().Mend(
+        key, sound,
+        fmt::format("the preference {} is {}", key, typed ? "out of range" : "of another type"));
     return value ? std::get_if<Stored>(value) : nullptr;
 }
 
