@@ -208,9 +208,13 @@ TEST_F(StoresTest, ADamagedValueIsMendedAloneAndEveryChangeOfTheSessionStays) {
     Prefs::SetString("LastDailyClaim", "2026-01-31");
     SaveStore::Save("record", "good");
     int round = 0;
-    for (const auto& [store, key, wrong, readsGood] : cases) {
+    for (const auto& test : cases) {
+        // Named locals, since clang cannot yet capture a structured binding in a lambda.
+        const char* store = test.store;
+        const char* key = test.key;
+        const std::function<bool()>& readsGood = test.readsGood;
         std::vector<std::function<void()>> harms;
-        for (const StoredValue& value : wrong)
+        for (const StoredValue& value : test.wrong)
             harms.emplace_back([&, value] { Database(File(store)).Write({key}, {{key, value}}); });
         for (const char* value : changed)
             harms.emplace_back([&, value] {
@@ -269,7 +273,10 @@ TEST_F(StoresTest, DamageInTheStoreAndItsLastGoodCopyKeepsEverySoundValueOfEithe
                                                      {"Quality", int64_t{3}},
                                                      {"CarControl", int64_t{1}},
                                                      {"Sound", 0.5}};
-    for (const auto& [inFile, inCopy, damage] : cases) {
+    for (const auto& test : cases) {
+        const std::vector<const char*>& inFile = test.inFile;
+        const std::vector<const char*>& inCopy = test.inCopy;
+        const char* damage = test.damage;
         SCOPED_TRACE(
             fmt::format("{} / {} as {}", fmt::join(inFile, ", "), fmt::join(inCopy, ", "), damage));
         Quit();
