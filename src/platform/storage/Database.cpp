@@ -87,7 +87,9 @@ void AddNumberToChecksum(uLong& checksum, Number number) {
 
 /// SQLite checks the structure of its pages, not the bytes of a row. This covers the key, the
 /// kind of the value and the value itself, so that a flipped bit in any of them, such as one that
-/// turns a field name in a record into another, is caught.
+/// turns a field name in a record into another, is caught. The bytes summed: the key's length (8,
+/// little-endian), the key, 'i', 'f' or 't' for the kind, then the value (8 bytes little-endian for
+/// a number, the text as it is).
 int64_t ChecksumOf(const std::string& key, const StoredValue& value) {
     uLong checksum = crc32_z(0, nullptr, 0);
     AddNumberToChecksum(checksum, static_cast<uint64_t>(key.size()));
