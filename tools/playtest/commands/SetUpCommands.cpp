@@ -59,7 +59,7 @@ bool IsFloatKey(const std::string& key) {
 }
 
 /// Stores `value` with the type that the game reads `key` with: a key of another type is damage,
-/// and would send the whole store back to its last good copy.
+/// and would be mended from the last good copy when it is read.
 void SetPref(Game&, Arguments& arguments) {
     const std::string key = arguments.Text();
     const std::string value = arguments.Text();
