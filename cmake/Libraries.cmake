@@ -11,6 +11,7 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Spdlog REQUIRED IMPORTED_TARGET spdlog)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # These ship no pkg-config file.
 find_library(Detour_LIBRARY Detour REQUIRED)

@@ -15,7 +15,7 @@ std::string Key(const char* prefix, int id) {
 
 /// For a setting that only makes sense above 0, such as a time between offers: 0 or below reads as
 /// the fallback, and one below `least` as that; either is stored in its place. (A value of another
-/// type is damage of the store, which goes back to its last good copy first.)
+/// type is damage of that key, mended from its last good copy first.)
 int GetPositive(const char* key, int fallback, int least = 1) {
     fallback = std::max(fallback, least);
     if (!Prefs::HasKey(key))

@@ -164,7 +164,7 @@ TEST_F(UserDataManagerTest, CarsStartInTheCataloguesPaintAndASaveKeepsItsOwn) {
     EXPECT_EQ(user->GetDefaultColor(4), catalogue[4]["paint"].Int());
 }
 
-TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
+TEST_F(UserDataManagerTest, AnUnreadableRecordIsMendedFromTheLastGoodOne) {
     user->SetUserCoin(500);
     Restart();
     Quit();
@@ -173,7 +173,48 @@ TEST_F(UserDataManagerTest, AnUnreadableRecordIsSetAsideForTheLastGoodOne) {
 
     Restart();
     EXPECT_EQ(user->GetUserCoin(), 2500);
-    EXPECT_TRUE(exists(dataDir.Path() / "save.db.damaged-1"));
+    // The record alone was damaged, so the store stays where it is.
+    EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+}
+
+TEST_F(UserDataManagerTest, AFlippedBitInTheSavedRecordIsCaughtAndTheLastGoodOneTakesItsPlace) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    user->SetUserCoin(6000);
+    user->UnlockItem(ItemType::Car, 3);
+    Restart(); // The last good copy holds it all.
+    // One bit of the file each, that SQLite's own check lets through.
+    const std::pair<std::string, std::string> flips[] = {
+        {R"("coin":)", R"("coio":)"},         // A field name: the coins would read as the default.
+        {R"("coin":8000)", R"("coin":9000)"}, // A number.
+        {R"("cars":)", R"("carr":)"},         // The cars would all be gone.
+        {"user_data", "user_dat`"},           // The key.
+    };
+    for (const auto& [from, to] : flips) {
+        SCOPED_TRACE(to);
+        Quit();
+        std::string bytes = ReadFile(dataDir.Path() / "save.db");
+        // Older copies of the record may lie in free pages too; a flip there changes nothing.
+        size_t found = 0;
+        for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) {
+            bytes.replace(at, from.size(), to);
+            ++found;
+        }
+        ASSERT_GT(found, 0u);
+        std::ofstream(dataDir.Path() / "save.db", std::ios::binary) << bytes;
+        Launch();
+        Spawn<UserDataManager>();
+        EXPECT_EQ(user->GetUserCoin(), 8000);
+        EXPECT_TRUE(user->IsItemUnlocked(ItemType::Car, 3));
+        // The save made at the start wrote the mended record, and the copy was made from it.
+        Restart();
+        EXPECT_EQ(user->GetUserCoin(), 8000);
+        Quit();
+        const auto backup = Database(dataDir.Path() / "save.db.backup").ReadAll();
+        EXPECT_NE(std::get<std::string>(backup.at("user_data")).find(R"("coin":8000)"),
+                  std::string::npos);
+        EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
+        Restart();
+    }
 }
 
 TEST_F(UserDataManagerTest, ABrokenCatalogueReadWithTheSaveStopsTheGameAndLeavesTheSave) {
@@ -225,7 +266,6 @@ TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneSta
         R"({"cars": [{"id": 3, "isUnlocked": true, "skin": [{"id": 0, "id": 4}]}]})",
         R"({"achievements": [{"id": 1, "isCollected": true, "isCollected": false}]})",
     };
-    int setAside = 0;
     for (const char* record : damaged) {
         SCOPED_TRACE(record);
         Restart(); // So that the last good copy is this one.
@@ -233,7 +273,7 @@ TEST_F(UserDataManagerTest, ARecordWithNullsOrNoCarsIsDamageAndTheLastGoodOneSta
         Database(dataDir.Path() / "save.db").Write({"user_data"}, {{"user_data", record}});
         Restart();
         expectGood();
-        EXPECT_TRUE(exists(dataDir.Path() / fmt::format("save.db.damaged-{}", ++setAside)));
+        EXPECT_FALSE(exists(dataDir.Path() / "save.db.damaged-1"));
 
         Quit();
         const auto backup = Database(dataDir.Path() / "save.db.backup").ReadAll();

@@ -1,8 +1,13 @@
 #include "platform/storage/Database.h"
 
+#include <bit>
 #include <cerrno>
 #include <fmt/format.h>
+#include <optional>
 #include <sqlite3.h>
+#include <type_traits>
+#include <vector>
+#include <zlib.h>
 
 class Database::Statement {
 public:
@@ -31,16 +36,21 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(m_handle, column)) : "";
     }
 
-    /// A store holds integers, floats and text alone: a blob or a NULL is none of ours.
-    StoredValue Value(int column) {
+    /// A store holds integers, floats and text alone: a blob or a NULL is none of ours, and empty.
+    std::optional<StoredValue> Value(int column) {
         switch (sqlite3_column_type(m_handle, column)) {
         case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(m_handle, column)};
         case SQLITE_FLOAT: return sqlite3_column_double(m_handle, column);
         case SQLITE_TEXT: return Text(column);
-        default:
-            throw DamagedStoreError(fmt::format("{}: holds a value of no kind that it stores",
-                                                m_database.m_file.string()));
+        default: return std::nullopt;
         }
+    }
+
+    /// Empty for anything but an integer.
+    std::optional<int64_t> Integer(int column) {
+        if (sqlite3_column_type(m_handle, column) != SQLITE_INTEGER)
+            return std::nullopt;
+        return sqlite3_column_int64(m_handle, column);
     }
 
 private:
@@ -51,7 +61,51 @@ private:
 namespace {
 
 /// All that a store holds. Another shape of table, or a trigger or view beside it, is not ours.
-constexpr const char* kTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// The checksum is last so that a store of the older shape gains it with one ALTER TABLE, which
+/// leaves exactly this text in the schema.
+constexpr const char* kTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID";
+/// The shape of the stores written before there were checksums: read as they are.
+constexpr const char* kUncheckedTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+void AddToChecksum(uLong& checksum, std::string_view bytes) {
+    checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+template <class Number>
+void AddNumberToChecksum(uLong& checksum, Number number) {
+    // Little-endian whatever the machine, so that a store moved to another one still checks.
+    auto bits = std::bit_cast<uint64_t>(number);
+    char bytes[8];
+    for (char& byte : bytes) {
+        byte = static_cast<char>(bits & 0xff);
+        bits >>= 8;
+    }
+    AddToChecksum(checksum, {bytes, sizeof bytes});
+}
+
+/// SQLite checks the structure of its pages, not the bytes of a row. This covers the key, the
+/// kind of the value and the value itself, so that a flipped bit in any of them, such as one that
+/// turns a field name in a record into another, is caught. The bytes summed: the key's length (8,
+/// little-endian), the key, 'i', 'f' or 't' for the kind, then the value (8 bytes little-endian for
+/// a number, the text as it is).
+int64_t ChecksumOf(const std::string& key, const StoredValue& value) {
+    uLong checksum = crc32_z(0, nullptr, 0);
+    AddNumberToChecksum(checksum, static_cast<uint64_t>(key.size()));
+    AddToChecksum(checksum, key);
+    const char kind = "ift"[value.index()];
+    AddToChecksum(checksum, {&kind, 1});
+    std::visit(
+        [&](const auto& typed) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(typed)>, std::string>)
+                AddToChecksum(checksum, typed);
+            else
+                AddNumberToChecksum(checksum, typed);
+        },
+        value);
+    return static_cast<int64_t>(checksum);
+}
 
 /// The URI that opens `file` as one that nothing changes, so that SQLite looks for no journal.
 std::string ImmutableUri(const std::filesystem::path& file) {
@@ -84,6 +138,8 @@ Database::Database(const std::filesystem::path& file, Access access)
 
 void Database::CreateTable() {
     Execute(kTable);
+    m_unchecked = false;
+    m_shapeKnown = true;
 }
 
 Database::Values Database::ReadAll() {
@@ -97,9 +153,19 @@ Database::Values Database::ReadAll() {
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 
     Values values;
-    Statement rows(*this, "SELECT key, value FROM entries");
-    while (rows.Step())
-        values[rows.Text(0)] = rows.Value(1);
+    m_damaged.clear();
+    Statement rows(*this, m_unchecked ? "SELECT key, value FROM entries"
+                                      : "SELECT key, value, checksum FROM entries");
+    while (rows.Step()) {
+        std::string key = rows.Text(0);
+        std::optional<StoredValue> value = rows.Value(1);
+        if (!value)
+            m_damaged[key] = "holds a value of no kind that a store holds";
+        else if (!m_unchecked && rows.Integer(2) != ChecksumOf(key, *value))
+            m_damaged[key] = "fails its checksum";
+        else
+            values[std::move(key)] = std::move(*value);
+    }
     return values;
 }
 
@@ -108,25 +174,54 @@ void Database::CheckSchema() {
     // A file cut down to nothing passes for an empty database.
     if (!schema.Step())
         throw DamagedStoreError(fmt::format("{}: has lost its table", m_file.string()));
-    if (schema.Text(0) != kTable || schema.Step())
+    const std::string table = schema.Text(0);
+    if ((table != kTable && table != kUncheckedTable) || schema.Step())
         throw DamagedStoreError(
             fmt::format("{}: holds tables or triggers of another shape", m_file.string()));
+    m_unchecked = table == kUncheckedTable;
+    m_shapeKnown = true;
+}
+
+void Database::AddChecksums() {
+    std::vector<std::pair<std::string, StoredValue>> rows;
+    {
+        Statement select(*this, "SELECT key, value FROM entries");
+        while (select.Step())
+            if (std::optional<StoredValue> value = select.Value(1))
+                rows.emplace_back(select.Text(0), std::move(*value));
+    }
+    Execute("ALTER TABLE entries ADD COLUMN checksum INTEGER");
+    // A value of no kind that a store holds keeps no checksum, and so still reads as damaged.
+    for (const auto& [key, value] : rows) {
+        Statement update(*this, "UPDATE entries SET checksum = ?2 WHERE key = ?1");
+        update.Bind(1, key);
+        update.Bind(2, ChecksumOf(key, value));
+        update.Step();
+    }
 }
 
 void Database::Write(const std::set<std::string>& keys, const Values& values) {
+    if (!m_shapeKnown)
+        CheckSchema();
     Execute("BEGIN");
     try {
+        // A store of the older shape gains a checksum for every row with its first write.
+        if (m_unchecked)
+            AddChecksums();
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
             const bool present = entry != values.end();
-            Statement change(*this, present ? "REPLACE INTO entries VALUES (?1, ?2)"
+            Statement change(*this, present ? "REPLACE INTO entries VALUES (?1, ?2, ?3)"
                                             : "DELETE FROM entries WHERE key = ?1");
             change.Bind(1, key);
-            if (present)
+            if (present) {
                 std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+                change.Bind(3, ChecksumOf(key, entry->second));
+            }
             change.Step();
         }
         Execute("COMMIT");
+        m_unchecked = false;
     } catch (const StorageError&) {
         // Fails harmlessly when SQLite has rolled back by itself, as it may on a full disk.
         sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);

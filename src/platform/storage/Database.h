@@ -28,9 +28,15 @@ public:
     explicit Database(const std::filesystem::path& file, Access access = Access::Exclusive);
 
     void CreateTable();
-    /// Checks the whole file first, and throws DamagedStoreError when it is not sound.
+    /// Checks the whole file first, and throws DamagedStoreError when it is not sound. Gives the
+    /// values that are sound: those damaged alone are left out, and listed in `damaged()`.
     Values ReadAll();
-    /// Stores the values of `keys`, all or none. A key that `values` lacks is deleted.
+    /// The keys whose value the last ReadAll found damaged, each with what is wrong: a NULL or a
+    /// blob, or a checksum that fails or is missing. A store of the shape written before there
+    /// were checksums has none to check.
+    const std::map<std::string, std::string>& damaged() const { return m_damaged; }
+    /// Stores the values of `keys`, all or none, each with its checksum; a store without them
+    /// gains them first, in the same transaction. A key that `values` lacks is deleted.
     void Write(const std::set<std::string>& keys, const Values& values);
     void Checkpoint();
     /// `copy` must not exist yet.
@@ -40,10 +46,14 @@ private:
     class Statement;
 
     void CheckSchema();
+    void AddChecksums();
     void Execute(const char* sql);
     int Check(int result) const;
 
     std::filesystem::path m_file;
     Access m_access;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    std::map<std::string, std::string> m_damaged;
+    bool m_shapeKnown = false;
+    bool m_unchecked = false; ///< Of the shape written before there were checksums.
 };

@@ -6,6 +6,7 @@
 #include "platform/storage/SaveHealth.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
@@ -147,6 +148,28 @@ void KeyValueStore::Flush() {
     }
 }
 
+const StoredValue* KeyValueStore::Mend(const std::string& key,
+                                       const std::function<bool(const StoredValue&)>& sound,
+                                       const std::string& reason) {
+    // A value older than the newest copy never comes back where that copy's value is sound.
+    const Values newest = ReadBackup(false);
+    const StoredValue* mended = nullptr;
+    for (const Values* copy : std::array<const Values*, 2>{&newest, &m_openingCopy}) {
+        const auto entry = copy->find(key);
+        if (entry != copy->end() && sound(entry->second)) {
+            mended = &entry->second;
+            break;
+        }
+    }
+    Log::Warning("Damaged data ({}: {}); {}", m_file.string(), reason,
+                 mended ? "its last good copy's value takes its place" : "it is dropped");
+    if (mended)
+        Set(key, *mended);
+    else
+        Remove(key);
+    return Find(key);
+}
+
 void KeyValueStore::Reject(const std::string& reason) {
     m_database.reset();
     m_pending.clear();
@@ -166,6 +189,8 @@ void KeyValueStore::Reject(const std::string& reason) {
 
 void KeyValueStore::Open() {
     m_values.clear();
+    m_openingCopy.clear();
+    m_pending.clear();
     m_database.reset();
     SetAsideOddJournals(m_file);
     // Only a stop between setting a damaged file aside and copying its last good copy in leaves a
@@ -182,19 +207,21 @@ void KeyValueStore::Open() {
     try {
         if (!IsFile(m_file))
             throw DamagedStoreError(fmt::format("{}: is not a file", m_file.string()));
-        m_values = Read();
-        if (!m_restored)
-            CheckAgainstBackup();
+        Damage damaged;
+        m_values = Read(damaged);
+        MendFromBackup(damaged);
     } catch (const DamagedStoreError& error) {
         Reject(error.what());
     }
 }
 
-std::map<std::string, StoredValue> KeyValueStore::Read() {
+KeyValueStore::Values KeyValueStore::Read(Damage& damaged) {
     CheckReadable(m_file);
     try {
         m_database = std::make_unique<Database>(m_file);
-        return m_database->ReadAll();
+        auto values = m_database->ReadAll();
+        damaged = m_database->damaged();
+        return values;
     } catch (const DamagedStoreError&) {
         throw;
     } catch (const StorageError& error) {
@@ -204,34 +231,56 @@ std::map<std::string, StoredValue> KeyValueStore::Read() {
         if (SaveHealth::TroubleOf(error.systemError(), m_file) == SaveHealth::Trouble::Full &&
             IsEmptyOrMissing(WithSuffix(m_file, "-wal")) &&
             IsEmptyOrMissing(WithSuffix(m_file, "-journal"))) {
-            auto values = Database(m_file, Database::Access::Snapshot).ReadAll();
+            Database snapshot(m_file, Database::Access::Snapshot);
+            auto values = snapshot.ReadAll();
+            damaged = snapshot.damaged();
             Failed(error);
             return values;
         }
         // A file that may only be read needs the shared index file.
         m_database = std::make_unique<Database>(m_file, Database::Access::Shared);
-        return m_database->ReadAll();
+        auto values = m_database->ReadAll();
+        damaged = m_database->damaged();
+        return values;
     }
 }
 
-void KeyValueStore::CheckAgainstBackup() {
+void KeyValueStore::MendFromBackup(const Damage& damaged) {
+    // A store that is its last good copy has nothing better to mend its damage from.
+    m_openingCopy = m_restored ? m_values : ReadBackup(true);
+    for (const auto& [key, problem] : damaged) {
+        const auto good = m_openingCopy.find(key);
+        Log::Warning("Damaged data ({}: \"{}\" {}); {}", m_file.string(), key, problem,
+                     good != m_openingCopy.end() ? "its last good copy's value takes its place"
+                                                 : "it is dropped");
+        if (good != m_openingCopy.end())
+            m_values[key] = good->second;
+        m_pending.insert(key);
+    }
+    for (const auto& [key, value] : m_openingCopy) {
+        if (m_values.contains(key) || damaged.contains(key))
+            continue;
+        Log::Warning("Damaged data ({}: has lost \"{}\", which its last good copy holds); it "
+                     "is taken from there",
+                     m_file.string(), key);
+        m_values[key] = value;
+        m_pending.insert(key);
+    }
+}
+
+KeyValueStore::Values KeyValueStore::ReadBackup(bool setAsideDamage) {
     if (!IsFile(m_backup))
-        return;
-    Database::Values copy;
+        return {};
     try {
-        copy = Database(m_backup, Database::Access::Snapshot).ReadAll();
+        return Database(m_backup, Database::Access::Snapshot).ReadAll();
     } catch (const DamagedStoreError& damage) {
         // The file is sound, but may lack what the copy held: the copy is kept, not written over.
-        KeepDamaged(m_backup, damage.what());
-        return;
+        if (setAsideDamage)
+            KeepDamaged(m_backup, damage.what());
     } catch (const StorageError&) {
-        return; // The next copy takes its place; the file is sound.
+        // The next copy takes its place; the file is sound.
     }
-    for (const auto& entry : copy)
-        if (!m_values.contains(entry.first))
-            throw DamagedStoreError(fmt::format("{}: has lost \"{}\", which its last good copy "
-                                                "holds",
-                                                m_file.string(), entry.first));
+    return {};
 }
 
 bool KeyValueStore::Create() {
@@ -293,7 +342,9 @@ bool KeyValueStore::RestoreBackup() {
     // The game plays on from the copy where it lies, and makes the file from it with the first
     // change that finds room. Until then the copy stays as it is.
     try {
+        // Its damaged values alone are left out; they have nowhere better to come from.
         m_values = Database(m_backup, Database::Access::Snapshot).ReadAll();
+        m_openingCopy = m_values;
     } catch (const DamagedStoreError& damage) {
         KeepDamaged(m_backup, damage.what());
         m_sound = false;

@@ -1,6 +1,5 @@
 #include "platform/storage/Prefs.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Stores.h"
 
@@ -19,26 +18,23 @@ KeyValueStore& Store() {
 
 /// The value under `key` as its key's type holds it, or null for a missing key. Only the setters
 /// below write a store, and each key is written with one of them alone: a value of another type,
-/// or out of that type's range, is damage, so the store goes back to its last good copy.
+/// or out of that type's range, is damage of that value alone, mended from the last good copy.
 template <class Stored>
 const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
-    while (const StoredValue* value = Store().Find(key)) {
-        const Stored* typed = std::get_if<Stored>(value);
-        if (typed && fits(*typed))
-            return typed;
-        const std::string problem = typed ? "out of range" : "of another type";
-        if (Store().HoldsLastGoodCopy()) {
-            // The copy holds the same damage, found with this key or after another one sent the
-            // store back to it. Rejecting it too would leave no preference at all; without the
-            // key, it holds every other one.
-            Log::Warning("The preference {} of the last good copy is {} too, and now gone", key,
-                         problem);
-            Store().Remove(key);
-            return nullptr;
-        }
-        Store().Reject(fmt::format("the preference {} is {}", key, problem));
-    }
-    return nullptr;
+    const StoredValue* value = Store().Find(key);
+    if (!value)
+        return nullptr;
+    const Stored* typed = std::get_if<Stored>(value);
+    if (typed && fits(*typed))
+        return typed;
+    const auto sound = [fits](const StoredValue& candidate) {
+        const Stored* stored = std::get_if<Stored>(&candidate);
+        return stored && fits(*stored);
+    };
+    value = Store().Mend(
+        key, sound,
+        fmt::format("the preference {} is {}", key, typed ? "out of range" : "of another type"));
+    return value ? std::get_if<Stored>(value) : nullptr;
 }
 
 bool FitsInt(const int64_t& value) {

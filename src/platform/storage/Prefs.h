@@ -5,8 +5,9 @@
 /// The preference store: integers, floats and strings under string keys, in prefs.db in the data
 /// folder. Reads are cheap enough for every frame, and each change is on disk when it returns.
 /// A missing key reads as the fallback. Each key is read with the type it is written with: one that
-/// holds another type, or a number beyond its type, is damage, and the store goes back to its last
-/// good copy (KeyValueStore::Reject).
+/// holds another type, or a number beyond its type, is damage of that key alone, which takes the
+/// value of the last good copy where it is sound there, and is dropped otherwise
+/// (KeyValueStore::Mend).
 namespace Prefs {
 
 int GetInt(const std::string& key, int fallback = 0);

@@ -10,6 +10,23 @@ KeyValueStore& Store() {
     return Service<Stores>().save;
 }
 
+/// Hands `record` to `read`; false, with the reason in `problem`, where it is damaged.
+bool Read(const StoredValue& record, const std::function<void(const std::string&)>& read,
+          std::string& problem) {
+    const auto* text = std::get_if<std::string>(&record);
+    if (!text) {
+        problem = "is not a record";
+        return false;
+    }
+    try {
+        read(*text);
+        return true;
+    } catch (const DamagedRecord& error) {
+        problem = error.what();
+        return false;
+    }
+}
+
 } // namespace
 
 bool KeyExists(const std::string& key) {
@@ -17,21 +34,18 @@ bool KeyExists(const std::string& key) {
 }
 
 bool Load(const std::string& key, const std::function<void(const std::string&)>& read) {
-    // Ends after two rejections at most: the file, then its backup.
-    while (const StoredValue* record = Store().Find(key)) {
-        const auto* text = std::get_if<std::string>(record);
-        if (!text) {
-            Store().Reject(key + ": is not a record");
-            continue;
-        }
-        try {
-            read(*text);
-            return true;
-        } catch (const DamagedRecord& error) {
-            Store().Reject(key + ": " + error.what());
-        }
-    }
-    return false;
+    const StoredValue* record = Store().Find(key);
+    if (!record)
+        return false;
+    std::string problem;
+    if (Read(*record, read, problem))
+        return true;
+    // The record alone is damaged: the last good copy's takes its place where it reads.
+    const auto readable = [&](const StoredValue& candidate) {
+        std::string ignored;
+        return Read(candidate, read, ignored);
+    };
+    return Store().Mend(key, readable, key + ": " + problem) != nullptr;
 }
 
 void Save(const std::string& key, const std::string& record) {

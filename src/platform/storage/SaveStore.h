@@ -8,7 +8,7 @@
 /// is on disk when it returns; one that cannot be written is logged and leaves the old data whole.
 namespace SaveStore {
 
-/// A stored record that its reader cannot take as it is: the store holding it counts as damaged.
+/// A stored record that its reader cannot take as it is: that record counts as damaged.
 class DamagedRecord : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -17,9 +17,10 @@ public:
 bool KeyExists(const std::string& key);
 
 /// Hands the record under `key` to `read`; false when there is none. When `read` throws
-/// DamagedRecord, or the record is no text, the store is set aside and `read` gets the last good
-/// copy, if there is one. Anything else that `read` throws, such as a broken asset that it reads
-/// on the way, goes on to the caller and leaves the store as it is.
+/// DamagedRecord, or the record is no text, `read` gets the last good copy's record in its place,
+/// and the record is dropped when no copy holds one that reads; every other key stays. Anything
+/// else that `read` throws, such as a broken asset that it reads on the way, goes on to the caller
+/// and leaves the store as it is.
 bool Load(const std::string& key, const std::function<void(const std::string&)>& read);
 
 void Save(const std::string& key, const std::string& record);

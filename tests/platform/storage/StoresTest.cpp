@@ -69,12 +69,35 @@ protected:
     }
 };
 
-/// Runs `sql` on a store that is not open.
-void Alter(const fs::path& file, const char* sql) {
+/// Runs `sql` on a store that is not open. A value changed so keeps its old checksum.
+void Alter(const fs::path& file, const std::string& sql) {
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
-    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(handle);
+}
+
+/// The first column of the first row of `sql` on a store that is not open, as text.
+std::string Query(const fs::path& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    std::string result = "no row";
+    if (statement && sqlite3_step(statement) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return result;
+}
+
+/// The names of the files in `folder` that were set aside as damaged.
+std::vector<std::string> SetAsideIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    return names;
 }
 
 TEST_F(StoresTest, PreferencesKeepValueAndTypeAcrossRuns) {
@@ -138,112 +161,226 @@ TEST_F(StoresTest, AStoreGoneFromBesideItsLastGoodCopyComesBackFromIt) {
     EXPECT_EQ(LoadRecord(), "good");
 }
 
-TEST_F(StoresTest, UnreadableRecordFallsBackToTheBackupAndThenToNothing) {
+TEST_F(StoresTest, AnUnreadableRecordIsTakenFromTheLastGoodCopyAndElseDropped) {
     SaveStore::Save("record", "good"); // The first write of a run is backed up.
+    SaveStore::Save("other", "kept");
     SaveStore::Save("record", "garbled");
     EXPECT_EQ(LoadRecord(), "good");
 
     SaveStore::Save("record", "garbled");
     Relaunch(); // And so is the last.
     EXPECT_EQ(LoadRecord(), "none");
-    EXPECT_TRUE(fs::exists(File("save.db.backup.damaged-1")));
+    EXPECT_FALSE(SaveStore::KeyExists("record"));
+    EXPECT_TRUE(SaveStore::KeyExists("other"));
+    EXPECT_EQ(SetAsideIn(dataDir.Path()), std::vector<std::string>{});
 
     SaveStore::Save("record", "new");
     EXPECT_EQ(RecordOnDisk(), "new");
 }
 
-TEST_F(StoresTest, AValueOfAnotherTypeThanItsKeysIsDamageAndTheLastGoodCopyUsed) {
-    // Each key as its setter stores it, and what a damaged file could hold there instead.
+TEST_F(StoresTest, ADamagedValueIsMendedAloneAndEveryChangeOfTheSessionStays) {
+    // Each key as its setter stores it, and what a damaged file could hold there instead with a
+    // sound checksum, which only the key's reader can tell from a good value.
     const struct {
         const char* store;
         const char* key;
-        std::vector<const char*> wrong;
+        std::vector<StoredValue> wrong;
         std::function<bool()> readsGood;
     } cases[] = {
         {"prefs.db",
          "FirstTimeTryCar",
-         {"'1'", "1.0", "x'01'", "NULL", "1099511627776", "-2147483649"},
+         {"1", 1.0, int64_t{1} << 40, int64_t{INT32_MIN} - 1},
          [] { return Prefs::GetInt("FirstTimeTryCar") == 1; }},
         {"prefs.db",
          "Sound",
-         {"1", "'0.5'", "x'3f00'", "NULL", "1e39", "-1e300"},
+         {int64_t{1}, "0.5", 1e39, -1e300, std::nan("")},
          [] { return Prefs::GetFloat("Sound") == 0.5f; }},
         {"prefs.db",
          "LastDailyClaim",
-         {"2026", "0.5", "x'323032'", "NULL"},
+         {int64_t{2026}, 0.5},
          [] { return Prefs::GetString("LastDailyClaim") == "2026-01-31"; }},
-        {"save.db",
-         "record",
-         {"7", "0.5", "x'676f6f64'", "NULL"},
-         [] { return LoadRecord() == "good"; }},
+        {"save.db", "record", {int64_t{7}, 0.5, "garbled"}, [] { return LoadRecord() == "good"; }},
     };
+    // And what fails its checksum: a value of no kind a store holds, or one changed in the file.
+    const char* changed[] = {"NULL", "x'01'", "'2026-01-30'"};
     Prefs::SetInt("FirstTimeTryCar", 1);
     Prefs::SetFloat("Sound", 0.5f);
     Prefs::SetString("LastDailyClaim", "2026-01-31");
     SaveStore::Save("record", "good");
-    std::map<std::string, int> setAside;
-    for (const auto& [store, key, wrong, readsGood] : cases) {
-        for (const char* value : wrong) {
-            SCOPED_TRACE(fmt::format("{} as {}", key, value));
+    int round = 0;
+    for (const auto& test : cases) {
+        // Named locals, since clang cannot yet capture a structured binding in a lambda.
+        const char* store = test.store;
+        const char* key = test.key;
+        const std::function<bool()>& readsGood = test.readsGood;
+        std::vector<std::function<void()>> harms;
+        for (const StoredValue& value : test.wrong)
+            harms.emplace_back([&, value] { Database(File(store)).Write({key}, {{key, value}}); });
+        for (const char* value : changed)
+            harms.emplace_back([&, value] {
+                Alter(File(store),
+                      fmt::format("UPDATE entries SET value = {} WHERE key = '{}'", value, key));
+            });
+        for (size_t harm = 0; harm < harms.size(); ++harm) {
+            SCOPED_TRACE(fmt::format("{}, damage {}", key, harm));
             Quit();
-            Alter(
-                File(store),
-                fmt::format("UPDATE entries SET value = {} WHERE key = '{}'", value, key).c_str());
+            harms[harm]();
             Launch();
+            ++round;
+            // The first write of the session makes the last good copy, damage and all.
+            Prefs::SetInt("Round", round);
+            SaveStore::Save("progress", std::to_string(round));
+            Prefs::SetInt("WordNumber", round);
             EXPECT_TRUE(readsGood());
-            const int count = ++setAside[store];
-            EXPECT_TRUE(fs::exists(File(fmt::format("{}.damaged-{}", store, count))));
-            Relaunch(); // The copy now in use reads as it is.
-            EXPECT_TRUE(readsGood());
-            EXPECT_FALSE(fs::exists(File(fmt::format("{}.damaged-{}", store, count + 1))));
+            Prefs::SetInt("LetterPos", round);
+            const auto expectSession = [&] {
+                EXPECT_TRUE(readsGood());
+                EXPECT_EQ(Prefs::GetInt("Round"), round);
+                EXPECT_EQ(Prefs::GetInt("WordNumber"), round);
+                EXPECT_EQ(Prefs::GetInt("LetterPos"), round);
+                std::string progress;
+                SaveStore::Load("progress", [&](const std::string& stored) { progress = stored; });
+                EXPECT_EQ(progress, std::to_string(round));
+            };
+            Relaunch();
+            expectSession();
+            // The last good copy holds it all too.
+            Quit();
+            for (const char* part : {"", "-wal", "-shm"})
+                fs::remove(File(std::string(store) + part));
+            Launch();
+            expectSession();
+            EXPECT_EQ(SetAsideIn(dataDir.Path()), std::vector<std::string>{});
         }
     }
 }
 
-TEST_F(StoresTest, AValueOfAnotherTypeInTheLastGoodCopyTooIsDroppedAndTheRestKept) {
-    // The keys that hold text in the file, and those that hold it in its copy too, read in order.
+TEST_F(StoresTest, DamageInTheStoreAndItsLastGoodCopyKeepsEverySoundValueOfEither) {
+    // The keys damaged in the file and in its copy, and the damage, as SQL.
     const struct {
-        std::vector<const char*> wrongInFile;
-        std::vector<const char*> wrongInBoth;
+        std::vector<const char*> inFile;
+        std::vector<const char*> inCopy;
+        const char* damage;
     } cases[] = {
-        {{"Quality"}, {"Quality"}},
-        {{"Quality", "CarControl"}, {"Quality", "CarControl"}},
-        {{"Quality", "CarControl"}, {"CarControl"}},
+        {{"Quality"}, {"Quality"}, "'high'"},
+        {{"Quality", "CarControl"}, {"Quality", "CarControl"}, "'high'"},
+        {{"Quality", "CarControl"}, {"CarControl"}, "'high'"},
+        {{"Quality"}, {"CarControl"}, "'high'"},
+        {{"Quality"}, {"CarControl"}, "NULL"},
+        {{"Sound"}, {"Sound"}, "NULL"},
     };
-    for (const auto& [wrongInFile, wrongInBoth] : cases) {
+    const std::map<std::string, StoredValue> good = {{"FirstTimeTryCar", int64_t{1}},
+                                                     {"Quality", int64_t{3}},
+                                                     {"CarControl", int64_t{1}},
+                                                     {"Sound", 0.5}};
+    for (const auto& test : cases) {
+        const std::vector<const char*>& inFile = test.inFile;
+        const std::vector<const char*>& inCopy = test.inCopy;
+        const char* damage = test.damage;
         SCOPED_TRACE(
-            fmt::format("{} / {}", fmt::join(wrongInFile, ", "), fmt::join(wrongInBoth, ", ")));
+            fmt::format("{} / {} as {}", fmt::join(inFile, ", "), fmt::join(inCopy, ", "), damage));
         Quit();
         for (const auto& entry : fs::directory_iterator(dataDir.Path()))
             fs::remove_all(entry.path());
         Launch();
-        Prefs::SetInt("FirstTimeTryCar", 1);
-        Prefs::SetInt("Quality", 3);
-        Prefs::SetInt("CarControl", 1);
+        for (const auto& [key, value] : good)
+            Service<Stores>().prefs.Set(key, value);
         Quit();
-        const auto spoil = [this](const char* store, const std::vector<const char*>& keys) {
+        const auto spoil = [&](const char* store, const std::vector<const char*>& keys) {
             for (const char* key : keys)
-                Alter(
-                    File(store),
-                    fmt::format("UPDATE entries SET value = 'high' WHERE key = '{}'", key).c_str());
+                Alter(File(store),
+                      fmt::format("UPDATE entries SET value = {} WHERE key = '{}'", damage, key));
         };
-        spoil("prefs.db", wrongInFile);
-        spoil("prefs.db.backup", wrongInBoth);
+        spoil("prefs.db", inFile);
+        spoil("prefs.db.backup", inCopy);
+        const auto expectSound = [&] {
+            for (const auto& [key, value] : good) {
+                const bool lost = std::ranges::find(inFile, key) != inFile.end() &&
+                                  std::ranges::find(inCopy, key) != inCopy.end();
+                const StoredValue* stored = Service<Stores>().prefs.Find(key);
+                if (lost)
+                    EXPECT_EQ(stored, nullptr) << key;
+                else
+                    EXPECT_TRUE(stored && *stored == value) << key;
+            }
+        };
         Launch();
-        // A key good in the copy reads as the copy holds it; one wrong there too as its default.
-        const std::map<std::string, int> good = {{"Quality", 3}, {"CarControl", 1}};
-        for (const char* key : wrongInFile) {
-            const bool inCopy =
-                std::ranges::find(wrongInBoth, std::string_view(key)) != wrongInBoth.end();
-            EXPECT_EQ(Prefs::GetInt(key, -1), inCopy ? -1 : good.at(key)) << key;
-        }
-        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+        expectSound();
         Relaunch();
-        for (const char* key : wrongInBoth)
-            EXPECT_FALSE(Prefs::HasKey(key)) << key;
-        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-        EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
-        EXPECT_FALSE(fs::exists(File("prefs.db.backup.damaged-1")));
+        expectSound();
+        // The copy made from the mended store holds every sound value too.
+        Prefs::SetInt("other", 1);
+        Quit();
+        fs::remove(File("prefs.db"));
+        Launch();
+        expectSound();
+        EXPECT_EQ(SetAsideIn(dataDir.Path()), std::vector<std::string>{});
+    }
+}
+
+TEST_F(StoresTest, AStoreMendedWithNoCopyToHelpIsStillBackedUp) {
+    Prefs::SetInt("kept", 1);
+    Prefs::SetInt("damaged", 2);
+    Quit();
+    for (const char* part : {".backup", ".backup-wal"})
+        fs::remove(File(std::string("prefs.db") + part));
+    Alter(File("prefs.db"), "UPDATE entries SET value = NULL WHERE key = 'damaged'");
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_FALSE(Prefs::HasKey("damaged"));
+    Prefs::SetInt("new", 3);
+    Quit();
+    fs::remove(File("prefs.db"));
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_EQ(Prefs::GetInt("new"), 3);
+}
+
+TEST_F(StoresTest, AValueFoundDamagedLateNeverComesBackOlderThanTheNewestCopy) {
+    Prefs::SetInt("Quality", 1);
+    Relaunch();                  // The copy read at the start holds 1.
+    Prefs::SetInt("Quality", 2); // The first write of the session: the copy holds 2.
+    Service<Stores>().prefs.Set("Quality", "high");
+    EXPECT_EQ(Prefs::GetInt("Quality"), 2);
+}
+
+TEST_F(StoresTest, AStoreWrittenBeforeThereWereChecksumsReadsAndGainsThemWithItsNextWrite) {
+    for (const char* name : {"prefs.db", "save.db"}) {
+        SCOPED_TRACE(name);
+        Quit();
+        for (const auto& entry : fs::directory_iterator(dataDir.Path()))
+            fs::remove_all(entry.path());
+        Alter(File(name),
+              "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+              "INSERT INTO entries VALUES ('int', -7), ('float', 0.5), ('text', 'it''s')");
+        fs::copy_file(File(name), File(std::string(name) + ".backup"));
+        Launch();
+        const auto store = [&]() -> KeyValueStore& {
+            return name == std::string("prefs.db") ? Service<Stores>().prefs
+                                                   : Service<Stores>().save;
+        };
+        const auto expectRead = [&] {
+            EXPECT_EQ(*store().Find("int"), StoredValue{int64_t{-7}});
+            EXPECT_EQ(*store().Find("float"), StoredValue{0.5});
+            EXPECT_EQ(*store().Find("text"), StoredValue{"it's"});
+        };
+        expectRead();
+        Quit();
+        // Reading writes nothing: the store keeps its shape, with no checksum column.
+        EXPECT_EQ(Query(File(name), "SELECT count(*) FROM entries WHERE checksum IS NULL"),
+                  "no row");
+        Launch();
+        store().Set("new", int64_t{1});
+        Quit();
+        for (const std::string& file : {std::string(name), fmt::format("{}.backup", name)})
+            EXPECT_EQ(Query(File(file), "SELECT count(*) FROM entries WHERE checksum IS NULL"), "0")
+                << file;
+        // Now a value changed in the file is caught.
+        Alter(File(name), "UPDATE entries SET value = 8 WHERE key = 'int'");
+        Launch();
+        expectRead();
+        EXPECT_EQ(*store().Find("new"), StoredValue{int64_t{1}});
+        EXPECT_EQ(SetAsideIn(dataDir.Path()), std::vector<std::string>{});
     }
 }
 
@@ -416,7 +553,7 @@ TEST_F(StoresTest, AFullDiskOpensTheStoresAndTheFirstWriteWithRoomCatchesUp) {
     EXPECT_EQ(SaveHealth::FailedWrites(), 0);
 }
 
-TEST_F(StoresTest, AStoreThatLacksAKeyOfItsLastGoodCopyIsDamage) {
+TEST_F(StoresTest, AKeyThatAStoreLostComesBackFromItsLastGoodCopyAlone) {
     const std::vector<std::pair<std::string, const char*>> lost{
         {"deleted", "DELETE FROM entries WHERE key = 'record'"},
         {"a bit flipped in its key", "UPDATE entries SET key = 'recorc' WHERE key = 'record'"},
@@ -426,10 +563,16 @@ TEST_F(StoresTest, AStoreThatLacksAKeyOfItsLastGoodCopyIsDamage) {
         SaveStore::Save("record", "good");
         Quit();
         Alter(File("save.db"), lost[i].second);
+        Alter(File("save.db"), "UPDATE entries SET value = 'new' WHERE key = 'other'");
         Launch();
+        SaveStore::Save("other", "newer");
         EXPECT_EQ(LoadRecord(), "good");
-        EXPECT_TRUE(fs::exists(File("save.db.damaged-" + std::to_string(i + 1))));
-        SaveStore::Save("other", "anything");
+        EXPECT_FALSE(SaveStore::KeyExists("recorc"));
+        Relaunch();
+        EXPECT_EQ(LoadRecord(), "good");
+        EXPECT_EQ(RecordOnDisk(), "good");
+        EXPECT_TRUE(SaveStore::KeyExists("other"));
+        EXPECT_EQ(SetAsideIn(dataDir.Path()), std::vector<std::string>{});
         Quit();
         EXPECT_EQ(RecordInBackup(), "good");
         Launch();
@@ -514,7 +657,8 @@ TEST_F(StoresTest, ADamagedStoreOnAFullDiskPlaysOnFromItsLastGoodCopyAndWritesIt
             EXPECT_EQ(LoadRecord(), "newest");
             EXPECT_TRUE(SaveStore::KeyExists("other"));
             EXPECT_EQ(RecordInBackup(), "newest");
-            EXPECT_TRUE(fs::exists(File("save.db.damaged-1")));
+            // Only a file that is damaged itself is set aside.
+            EXPECT_EQ(fs::exists(File("save.db.damaged-1")), kind == "a file that is no store");
             Quit();
         }
     }

@@ -59,7 +59,7 @@ bool IsFloatKey(const std::string& key) {
 }
 
 /// Stores `value` with the type that the game reads `key` with: a key of another type is damage,
-/// and would send the whole store back to its last good copy.
+/// and would be mended from the last good copy when it is read.
 void SetPref(Game&, Arguments& arguments) {
     const std::string key = arguments.Text();
     const std::string value = arguments.Text();
@@ -90,6 +90,15 @@ void WriteSave(Game& game, Arguments& arguments) {
     game.Relaunch();
 }
 
+/// The same for a preference stored as text, as a file that only its reader can tell is wrong.
+void WritePref(Game& game, Arguments& arguments) {
+    const std::string key = arguments.Text();
+    const std::string text = arguments.Text();
+    game.Quit();
+    Database(game.options().dataDir / "prefs.db").Write({key}, {{key, text}});
+    game.Relaunch();
+}
+
 void SkipIntro(Game&, Arguments&) {
     for (const char* key : {"LocalConsentAnswer", "isShowBanner", "isShowInterstitial",
                             "FirstTimeOpen", "first_time_dock", "first_time_wanted"})
@@ -112,6 +121,10 @@ Commands SetUpCommands() {
         {"write-save", "KEY FILE",
          "quits, stores the text of FILE under KEY in the game save as it is, and starts again",
          WriteSave},
+        {"write-pref", "KEY TEXT",
+         "quits, stores TEXT under KEY in the preferences as text, whatever the key's type, and "
+         "starts again",
+         WritePref},
     };
 }
 
