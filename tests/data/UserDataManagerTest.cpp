@@ -383,12 +383,12 @@ TEST_F(UserDataManagerTest, EachKindOfPickupCooldownIsCutPastWhatTheCityHolds) {
         SCOPED_TRACE(list);
         Quit();
         // Uncut, the record takes over a megabyte, and every save writes all of it again.
-        const std::string cooldowns = Entries(
-            50'000, [](int i) { return fmt::format(R"({{"id": {}, "time": {}}})", i, i); });
+        const std::string cooldowns =
+            Entries(50'000, [](int i) { return fmt::format(R"({{"id": {}, "time": {}}})", i, i); });
         Database(dataDir.Path() / "save.db")
             .Write({"user_data"},
-                   {{"user_data", fmt::format(R"({{"{}": {}, "cars": [{{"id": 3}}]}})", list,
-                                              cooldowns)}});
+                   {{"user_data",
+                     fmt::format(R"({{"{}": {}, "cars": [{{"id": 3}}]}})", list, cooldowns)}});
         Restart();
         EXPECT_EQ(user->GetCollectItemTime({type, 4000, 9}), 4000);
         const auto stored = std::get<std::string>(*Service<Stores>().save.Find("user_data"));
