@@ -620,4 +620,48 @@ TEST_F(StoresTest, AStoreOrJournalThatMayNotBeReadIsNamed) {
     }
 }
 
+/// The journal that a kill in the middle of a large write leaves: hot, so that SQLite rolls it
+/// back into whatever file it next finds in its store's place.
+std::string HotJournal() {
+    const TempDir folder;
+    const fs::path file = folder.Path() / "killed.db";
+    Alter(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                "INSERT INTO entries SELECT 'other-' || i, randomblob(1000) FROM n");
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        // So small a cache writes changed pages to the file, after their journal, before the end.
+        sqlite3_exec(handle, "PRAGMA cache_size = 1; BEGIN; UPDATE entries SET value = 'new'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return ReadFile(file.string() + "-journal");
+}
+
+TEST_F(StoresTest, ADamagedStoreGoesAsideWithItsJournalAndLeavesTheLastGoodCopyWhole) {
+    const std::string journal = HotJournal();
+    ASSERT_GT(journal.size(), 4096u);
+    const std::vector<std::pair<std::string, std::function<void()>>> damaged{
+        {"folder", [&] { fs::create_directory(File("save.db")); }},
+        {"FIFO", [&] { mkfifo(File("save.db").c_str(), 0600); }},
+    };
+    SaveStore::Save("record", "good");
+    for (const auto& [kind, harm] : damaged) {
+        SCOPED_TRACE(kind);
+        Quit();
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::remove(File(std::string("save.db") + part));
+        harm();
+        std::ofstream(File("save.db-journal"), std::ios::binary) << journal;
+        Launch();
+        EXPECT_EQ(LoadRecord(), "good");
+        Relaunch();
+        EXPECT_EQ(LoadRecord(), "good");
+        EXPECT_EQ(RecordInBackup(), "good");
+    }
+}
+
 } // namespace
