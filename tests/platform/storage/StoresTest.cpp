@@ -57,6 +57,13 @@ protected:
         return disk;
     }
 
+    /// Starts the game on the data folder `folder` in place of the usual one.
+    void LaunchIn(const fs::path& folder) {
+        const auto binDir = fs::read_symlink("/proc/self/exe").parent_path();
+        engine = std::make_unique<Engine>(EngineConfig{
+            .dataDir = folder, .assetsDir = binDir / "assets", .startTime = startTime});
+    }
+
     /// The record as a reader finds it that cannot make sense of "garbled".
     static std::string LoadRecord() {
         std::string loaded = "none";
@@ -717,6 +724,31 @@ TEST_F(StoresTest, AKeyRemovedWhereNoCopyCanBeMadeKeepsTheProgressOfTheSession) 
     EXPECT_EQ(LoadRecord(), "newer");
     EXPECT_EQ(RecordInBackup(), "newer");
     Quit();
+}
+
+TEST_F(StoresTest, AStoreInAFolderWithAnOddNameStillHasItsLastGoodCopy) {
+    for (const char* name : {"Saves #2", "Saves ?2", "100%25 Saves"}) {
+        SCOPED_TRACE(name);
+        Quit();
+        const fs::path folder = dataDir.Path() / name;
+        fs::create_directories(folder);
+        LaunchIn(folder);
+        SaveStore::Save("record", "good");
+        Quit();
+        Alter(folder / "save.db", "DELETE FROM entries WHERE key = 'record'");
+        // Whether the record comes back alone or with its whole store, it comes back, and the
+        // copy never comes to hold less.
+        for (int launch = 0; launch < 2; ++launch) {
+            LaunchIn(folder);
+            EXPECT_EQ(LoadRecord(), "good");
+            SaveStore::Save("other", "anything");
+            Quit();
+        }
+        const TempDir plain;
+        fs::copy_file(folder / "save.db.backup", plain.Path() / "copy.db");
+        const auto copy = Database(plain.Path() / "copy.db", Database::Access::Snapshot).ReadAll();
+        EXPECT_TRUE(copy.contains("record"));
+    }
 }
 
 } // namespace
