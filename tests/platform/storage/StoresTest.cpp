@@ -9,10 +9,13 @@
 #include "support/FullDisk.h"
 #include "support/SmallDisk.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -748,6 +751,67 @@ TEST_F(StoresTest, AStoreInAFolderWithAnOddNameStillHasItsLastGoodCopy) {
         fs::copy_file(folder / "save.db.backup", plain.Path() / "copy.db");
         const auto copy = Database(plain.Path() / "copy.db", Database::Access::Snapshot).ReadAll();
         EXPECT_TRUE(copy.contains("record"));
+    }
+}
+
+/// Makes a file refuse every write, even root's, for as long as it lives; not on every file
+/// system.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& file) : m_file(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        int flags = 0;
+        m_set = m_file >= 0 && ioctl(m_file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                (flags |= FS_IMMUTABLE_FL, ioctl(m_file, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    Immutable(const Immutable&) = delete;
+    ~Immutable() {
+        int flags = 0;
+        if (m_set && ioctl(m_file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(m_file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_file >= 0)
+            close(m_file);
+    }
+
+    bool Set() const { return m_set; }
+
+private:
+    int m_file;
+    bool m_set = false;
+};
+
+TEST_F(StoresTest, AStoreOutOfRoomIsNamedFullWhateverTheOtherFailsOf) {
+    const std::function<void(int)> write[] = {
+        [](int value) { Prefs::SetInt("int", value); },
+        [](int value) { SaveStore::Save("record", std::to_string(value)); },
+    };
+    const char* stores[] = {"prefs.db", "save.db"};
+    for (const int full : {0, 1}) {
+        SCOPED_TRACE(stores[full] + std::string(" is full"));
+        const int other = 1 - full;
+        write[0](1);
+        write[1](1);
+        {
+            // The store's file and its journal, where the next write goes.
+            const Immutable file(File(stores[other]));
+            const Immutable journal(File(stores[other] + std::string("-wal")));
+            if (!file.Set() || !journal.Set())
+                GTEST_SKIP() << "no file can be made to refuse writes here";
+            write[other](2);
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Unwritable);
+            {
+                const FullDisk disk;
+                write[full](2);
+            }
+            // What the notice names.
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+            Quit();
+        }
+        Launch();
+        write[0](3);
+        write[1](3);
+        EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
     }
 }
 
