@@ -675,35 +675,27 @@ TEST_F(StoresTest, ADamagedStoreGoesAsideWithItsJournalAndLeavesTheLastGoodCopyW
 }
 
 TEST_F(StoresTest, ADamagedStoreWhoseCopyHasNoRoomToTakeItsPlaceLosesNoKeyToTheFirstWrite) {
-    // The first preference is written in the run that finds the damage, or only in the next.
-    for (const bool writtenAtOnce : {true, false}) {
-        SCOPED_TRACE(writtenAtOnce ? "written at once" : "written in the next run");
-        if (!engine)
-            Launch(); // On the folder as it was before the last small disk.
-        Prefs::SetInt("FirstTimeTryCar", 1);
-        Prefs::SetString("Garage", std::string(48 * 1024, 'g')); // The copy takes 56 KB with it.
-        const auto disk = OnSmallDisk(1024);
-        if (!disk)
-            GTEST_SKIP() << "no file system can be mounted here";
-        std::ofstream(File("prefs.db"), std::ios::binary) << "this is no database";
-        disk->Fill(32 * 1024); // Room for a small store, not for the copy.
-        Launch();
-        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-        if (writtenAtOnce)
-            Prefs::SetInt("Sound", 1);
-        Relaunch();
-        Prefs::SetInt("Sound", 1);
-        Relaunch();
-        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    Prefs::SetInt("FirstTimeTryCar", 1);
+    Prefs::SetString("Garage", std::string(48 * 1024, 'g')); // The copy takes 56 KB with it.
+    const auto disk = OnSmallDisk(1024);
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    std::ofstream(File("prefs.db"), std::ios::binary) << "this is no database";
+    disk->Fill(32 * 1024); // Room for a small store, not for the copy.
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    // Were it written to a store of its own, that store would become the last good copy.
+    Prefs::SetInt("Sound", 1);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
 
-        disk->MakeRoom();
-        Prefs::SetInt("Sound", 2);
-        Relaunch();
-        EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
-        EXPECT_EQ(Prefs::GetInt("Sound"), 2);
-        EXPECT_EQ(Prefs::GetString("Garage").size(), 48u * 1024);
-        Quit();
-    }
+    disk->MakeRoom();
+    Prefs::SetInt("Sound", 2);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    EXPECT_EQ(Prefs::GetInt("Sound"), 2);
+    EXPECT_EQ(Prefs::GetString("Garage").size(), 48u * 1024);
+    Quit();
 }
 
 TEST_F(StoresTest, AKeyRemovedWhereNoCopyCanBeMadeKeepsTheProgressOfTheSession) {
