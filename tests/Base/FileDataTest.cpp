@@ -57,6 +57,17 @@ TEST_F(FileDataTest, AnUnreadableFileIsReportedOnceAndKeptWhenReplaced) {
     }
 }
 
+TEST_F(FileDataTest, AStreamWithNoRootObjectReadsAsNoSave) {
+    Save("Ana");
+    // A whole stream, header and end, whose header names no root: there is nothing in it to read.
+    const std::string noRoot("\0\0\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0\x0b", 18);
+    std::ofstream(file, std::ios::binary) << noRoot;
+    EXPECT_EQ(Load(), "no data");
+
+    Save("Bea");
+    EXPECT_EQ(Load(), "Bea");
+}
+
 TEST_F(FileDataTest, WhatIsNoFileInItsPlaceIsReportedAndMovedAsideBySaving) {
     const std::vector<std::pair<std::string, std::function<void()>>> odd{
         {"folder", [&] { std::filesystem::create_directory(file); }},

@@ -391,6 +391,51 @@ TEST_F(UserDataManagerTest, ListsPastTheirCataloguesKeepWhatTheGameReadsAndNoMor
     EXPECT_EQ(user->GetUserCarList()[1].rims.size(), 3u);
 }
 
+TEST_F(UserDataManagerTest, ACarThatOwnsEveryPartOfEachCatalogueKeepsThemAll) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    user->UnlockItem(ItemType::Car, 3);
+    // Each list is as long as its catalogue, which differ: 20 paints, but only 14 smokes.
+    const std::pair<ItemType, const char*> kinds[] = {
+        {ItemType::Skin, "skin"}, {ItemType::Color, "color"}, {ItemType::Smoke, "smoke"},
+        {ItemType::Tire, "tire"}, {ItemType::Rim, "rim"},     {ItemType::DishBrake, "dishBrake"},
+    };
+    const Content parts = Resources::Table("data/parts");
+    for (const auto& [type, catalogue] : kinds)
+        for (const Content& part : parts[catalogue].Items())
+            if (!user->IsItemUnlocked(type, part["id"].Int()))
+                user->UnlockItem(type, part["id"].Int());
+    Restart();
+    for (const auto& [type, catalogue] : kinds)
+        for (const Content& part : parts[catalogue].Items())
+            EXPECT_TRUE(user->IsItemUnlocked(type, part["id"].Int()))
+                << catalogue << " " << part["id"].Int();
+}
+
+TEST_F(UserDataManagerTest, EachKindOfPickupCooldownIsCutPastWhatTheCityHolds) {
+    PlayerPreb::SetFirstTimeTryCar(1);
+    const std::pair<CollectItemType, const char*> kinds[] = {
+        {CollectItemType::Nitro, "nitros"},
+        {CollectItemType::MoutainMoney, "moutainMoneys"},
+        {CollectItemType::Gem, "gems"},
+        {CollectItemType::Mission, "mission"},
+    };
+    for (const auto& [type, list] : kinds) {
+        SCOPED_TRACE(list);
+        Quit();
+        // Uncut, the record takes over a megabyte, and every save writes all of it again.
+        const std::string cooldowns =
+            Entries(50'000, [](int i) { return fmt::format(R"({{"id": {}, "time": {}}})", i, i); });
+        Database(dataDir.Path() / "save.db")
+            .Write({"user_data"},
+                   {{"user_data",
+                     fmt::format(R"({{"{}": {}, "cars": [{{"id": 3}}]}})", list, cooldowns)}});
+        Restart();
+        EXPECT_EQ(user->GetCollectItemTime({type, 4000, 9}), 4000);
+        const auto stored = std::get<std::string>(*Service<Stores>().save.Find("user_data"));
+        EXPECT_LT(stored.size(), 200'000u);
+    }
+}
+
 TEST_F(UserDataManagerTest, AmountsOutOfRangeAreRepairedAndTheRecordKept) {
     PlayerPreb::SetFirstTimeTryCar(1);
     Quit();

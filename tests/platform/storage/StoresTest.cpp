@@ -9,10 +9,13 @@
 #include "support/FullDisk.h"
 #include "support/SmallDisk.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -55,6 +58,13 @@ protected:
             return nullptr;
         fs::copy(kept.Path(), dataDir.Path(), fs::copy_options::recursive);
         return disk;
+    }
+
+    /// Starts the game on the data folder `folder` in place of the usual one.
+    void LaunchIn(const fs::path& folder) {
+        const auto binDir = fs::read_symlink("/proc/self/exe").parent_path();
+        engine = std::make_unique<Engine>(EngineConfig{
+            .dataDir = folder, .assetsDir = binDir / "assets", .startTime = startTime});
     }
 
     /// The record as a reader finds it that cannot make sense of "garbled".
@@ -761,6 +771,183 @@ TEST_F(StoresTest, AStoreOrJournalThatMayNotBeReadIsNamed) {
         fs::permissions(File(unreadable), fs::perms::none);
         EXPECT_EQ(RefusalOf(File("save.db")),
                   File(unreadable).string() + ": may not be read (Permission denied)");
+    }
+}
+
+/// The journal that a kill in the middle of a large write leaves: hot, so that SQLite rolls it
+/// back into whatever file it next finds in its store's place.
+std::string HotJournal() {
+    const TempDir folder;
+    const fs::path file = folder.Path() / "killed.db";
+    Alter(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                "INSERT INTO entries SELECT 'other-' || i, randomblob(1000) FROM n");
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        // So small a cache writes changed pages to the file, after their journal, before the end.
+        sqlite3_exec(handle, "PRAGMA cache_size = 1; BEGIN; UPDATE entries SET value = 'new'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return ReadFile(file.string() + "-journal");
+}
+
+TEST_F(StoresTest, ADamagedStoreGoesAsideWithItsJournalAndLeavesTheLastGoodCopyWhole) {
+    const std::string journal = HotJournal();
+    ASSERT_GT(journal.size(), 4096u);
+    const std::vector<std::pair<std::string, std::function<void()>>> damaged{
+        {"folder", [&] { fs::create_directory(File("save.db")); }},
+        {"FIFO", [&] { mkfifo(File("save.db").c_str(), 0600); }},
+    };
+    SaveStore::Save("record", "good");
+    for (const auto& [kind, harm] : damaged) {
+        SCOPED_TRACE(kind);
+        Quit();
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::remove(File(std::string("save.db") + part));
+        harm();
+        std::ofstream(File("save.db-journal"), std::ios::binary) << journal;
+        Launch();
+        EXPECT_EQ(LoadRecord(), "good");
+        Relaunch();
+        EXPECT_EQ(LoadRecord(), "good");
+        EXPECT_EQ(RecordInBackup(), "good");
+    }
+}
+
+TEST_F(StoresTest, ADamagedStoreWhoseCopyHasNoRoomToTakeItsPlaceLosesNoKeyToTheFirstWrite) {
+    Prefs::SetInt("FirstTimeTryCar", 1);
+    Prefs::SetString("Garage", std::string(48 * 1024, 'g')); // The copy takes 56 KB with it.
+    const auto disk = OnSmallDisk(1024);
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    std::ofstream(File("prefs.db"), std::ios::binary) << "this is no database";
+    disk->Fill(32 * 1024); // Room for a small store, not for the copy.
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    // Were it written to a store of its own, that store would become the last good copy.
+    Prefs::SetInt("Sound", 1);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+
+    disk->MakeRoom();
+    Prefs::SetInt("Sound", 2);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("FirstTimeTryCar"), 1);
+    EXPECT_EQ(Prefs::GetInt("Sound"), 2);
+    EXPECT_EQ(Prefs::GetString("Garage").size(), 48u * 1024);
+    Quit();
+}
+
+TEST_F(StoresTest, AKeyRemovedWhereNoCopyCanBeMadeKeepsTheProgressOfTheSession) {
+    SaveStore::Save("record", "last session");
+    SaveStore::Save("other", "removed");
+    const auto disk = OnSmallDisk(1024);
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    Launch();
+    SaveStore::Save("record", "first save"); // The session's first write makes the copy.
+    const std::string progress(48 * 1024, 'p');
+    SaveStore::Save("record", progress); // A copy now takes 56 KB.
+    disk->Fill(32 * 1024);               // Room for the removal, not for a copy.
+    SaveStore::DeleteKey("other");
+    Relaunch();
+    EXPECT_EQ(LoadRecord().size(), progress.size()) << "the session's progress is kept";
+
+    disk->MakeRoom();
+    SaveStore::Save("record", "newer");
+    Relaunch();
+    EXPECT_EQ(LoadRecord(), "newer");
+    EXPECT_EQ(RecordInBackup(), "newer");
+    Quit();
+}
+
+TEST_F(StoresTest, AStoreInAFolderWithAnOddNameStillHasItsLastGoodCopy) {
+    for (const char* name : {"Saves #2", "Saves ?2", "100%25 Saves"}) {
+        SCOPED_TRACE(name);
+        Quit();
+        const fs::path folder = dataDir.Path() / name;
+        fs::create_directories(folder);
+        LaunchIn(folder);
+        SaveStore::Save("record", "good");
+        Quit();
+        Alter(folder / "save.db", "DELETE FROM entries WHERE key = 'record'");
+        // Whether the record comes back alone or with its whole store, it comes back, and the
+        // copy never comes to hold less.
+        for (int launch = 0; launch < 2; ++launch) {
+            LaunchIn(folder);
+            EXPECT_EQ(LoadRecord(), "good");
+            SaveStore::Save("other", "anything");
+            Quit();
+        }
+        const TempDir plain;
+        fs::copy_file(folder / "save.db.backup", plain.Path() / "copy.db");
+        const auto copy = Database(plain.Path() / "copy.db", Database::Access::Snapshot).ReadAll();
+        EXPECT_TRUE(copy.contains("record"));
+    }
+}
+
+/// Makes a file refuse every write, even root's, for as long as it lives; not on every file
+/// system.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& file) : m_file(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        int flags = 0;
+        m_set = m_file >= 0 && ioctl(m_file, FS_IOC_GETFLAGS, &flags) == 0 &&
+                (flags |= FS_IMMUTABLE_FL, ioctl(m_file, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    Immutable(const Immutable&) = delete;
+    ~Immutable() {
+        int flags = 0;
+        if (m_set && ioctl(m_file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(m_file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_file >= 0)
+            close(m_file);
+    }
+
+    bool Set() const { return m_set; }
+
+private:
+    int m_file;
+    bool m_set = false;
+};
+
+TEST_F(StoresTest, AStoreOutOfRoomIsNamedFullWhateverTheOtherFailsOf) {
+    const std::function<void(int)> write[] = {
+        [](int value) { Prefs::SetInt("int", value); },
+        [](int value) { SaveStore::Save("record", std::to_string(value)); },
+    };
+    const char* stores[] = {"prefs.db", "save.db"};
+    for (const int full : {0, 1}) {
+        SCOPED_TRACE(stores[full] + std::string(" is full"));
+        const int other = 1 - full;
+        write[0](1);
+        write[1](1);
+        {
+            // The store's file and its journal, where the next write goes.
+            const Immutable file(File(stores[other]));
+            const Immutable journal(File(stores[other] + std::string("-wal")));
+            if (!file.Set() || !journal.Set())
+                GTEST_SKIP() << "no file can be made to refuse writes here";
+            write[other](2);
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Unwritable);
+            {
+                const FullDisk disk;
+                write[full](2);
+            }
+            // What the notice names.
+            EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
+            Quit();
+        }
+        Launch();
+        write[0](3);
+        write[1](3);
+        EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::None);
     }
 }
 
