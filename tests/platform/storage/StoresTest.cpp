@@ -849,13 +849,18 @@ TEST_F(StoresTest, AKeyRemovedWhereNoCopyCanBeMadeKeepsTheProgressOfTheSession) 
     if (!disk)
         GTEST_SKIP() << "no file system can be mounted here";
     Launch();
-    SaveStore::Save("record", "first save"); // The session's first write makes the copy.
+    SaveStore::Save("other", "first save"); // The session's first write makes the copy.
+    SaveStore::Save("other", "last written");
     const std::string progress(48 * 1024, 'p');
     SaveStore::Save("record", progress); // A copy now takes 56 KB.
     disk->Fill(32 * 1024);               // Room for the removal, not for a copy.
     SaveStore::DeleteKey("other");
     Relaunch();
     EXPECT_EQ(LoadRecord().size(), progress.size()) << "the session's progress is kept";
+    // The removal may be lost, but the key never comes back older than it was last written.
+    std::string other = "none";
+    SaveStore::Load("other", [&](const std::string& record) { other = record; });
+    EXPECT_NE(other, "first save");
 
     disk->MakeRoom();
     SaveStore::Save("record", "newer");
