@@ -562,7 +562,7 @@ TEST_F(StoresTest, ADiskThatFillsInTheMiddleOfAWriteIsFull) {
         EXPECT_EQ(error.code().value(), ENOSPC) << error.what();
     }
     EXPECT_EQ(ReadFile(settings), old);
-    EXPECT_FALSE(fs::exists(File("settings.tmp")));
+    EXPECT_FALSE(fs::exists(File("settings.new")));
     SaveStore::Save("record", std::string(64 * 1024, 'n'));
     EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
     EXPECT_EQ(RecordOnDisk(), "old");
