@@ -117,7 +117,7 @@ fs::path DraftOf(const fs::path& file) {
 }
 
 fs::path ClearDraft(const fs::path& file) {
-    const fs::path draft = DraftOf(file);
+    fs::path draft = DraftOf(file);
     struct stat status {};
     if (lstat(draft.c_str(), &status) != 0)
         return draft;
