@@ -391,7 +391,8 @@ void KeyValueStore::BackUp() {
         SetAsideOddJournals(unfinished);
         RemoveQuietly(unfinished); // The journals of a copy that a kill left unfinished.
         m_database->CopyTo(unfinished);
-        // SQLite does not sync what VACUUM INTO writes.
+        // VACUUM INTO syncs its output only as far as the store's own setting asks; the copy is
+        // synced here whatever that is.
         PlaceFile::Draft(unfinished, m_backup);
     } catch (const std::runtime_error& error) {
         // On a full disk the copy stops half way; what there is of it only takes room.
