@@ -90,7 +90,7 @@ TEST_F(FileDataTest, WhatIsNoFileInItsPlaceIsReportedAndMovedAsideBySaving) {
 }
 
 TEST_F(FileDataTest, WhatIsNoFileWhereTheNextSaveIsDraftedIsMovedAside) {
-    const std::filesystem::path draft = file.string() + ".tmp";
+    const std::filesystem::path draft = file.string() + ".new";
     const std::vector<std::pair<std::string, std::function<void()>>> odd{
         {"folder", [&] { std::filesystem::create_directories(draft / "inside"); }},
         {"FIFO", [&] { mkfifo(draft.c_str(), 0600); }},
@@ -145,7 +145,7 @@ TEST_F(FileDataTest, AWriteThatFailsHalfWayLeavesTheOldSave) {
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(Load(), "Ana");
-    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.tmp"));
+    EXPECT_FALSE(exists(dataDir.Path() / "slot.gd.new"));
 }
 
 } // namespace

@@ -86,6 +86,21 @@ restore "$tuning"
 refuses "cannot read" "$bin/playtest" "$work/missing.play"
 refuses "-:2: jump" "$bin/playtest" - <<<$'wait 0.1\njump'
 
+# A data folder is a folder whatever its name: none is read as part of a URI. Each keeps the
+# save, and its last good copy takes the place of a store that is no longer one.
+for folder in "/$work/double slash" file:data 'Saves #2' 'a?b' '50%' 'with space' $'new\nline'; do
+    (
+        cd "$work" || exit 1
+        play() { "$bin/playtest" --data-dir "$folder" - >"$work/log" 2>&1; }
+        play <<<$'skip-intro\ngive car 0\ngive coins 5000\nenter-city' || fail "$folder: the first start"
+        printf 'this is no database' >"$folder/save.db"
+        play <<<$'enter-city\nexpect coins == 7000\nexpect car == 0\ngive coins 1' || fail "$folder: the copy"
+        play <<<$'enter-city\nexpect coins == 7001' || fail "$folder: the save after the copy"
+        names=$(cd "$folder" && echo save.db* | tr ' ' '\n' | grep -v -- '-wal$\|-shm$' | tr '\n' ' ')
+        [[ $names == 'save.db save.db.backup save.db.damaged-1 ' ]] || fail "$folder: $names"
+    ) || exit 1
+done
+
 # The line about the missing sound device is the last before the first frame.
 "${okandra[@]}" 2>"$work/game.log" &
 game=$!

@@ -1,11 +1,14 @@
 #include "platform/graphics/Texture.h"
 
 #include "platform/core/Content.h"
+#include "platform/storage/PlaceFile.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -79,7 +82,19 @@ bool Texture::WritePng(const std::filesystem::path& file) const {
     image.height = m_height;
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, file.c_str(), 0, Pixels().data(), 0, nullptr);
+    // Encoded whole first, so that the file is put in place whole: a kill leaves no half picture.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, Pixels().data(), 0, nullptr))
+        return false;
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, Pixels().data(), 0, nullptr))
+        return false;
+    try {
+        PlaceFile::Bytes(file, std::string_view(png).substr(0, size));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const PackedColor> pixels) {

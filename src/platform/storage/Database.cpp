@@ -107,16 +107,22 @@ int64_t ChecksumOf(const std::string& key, const StoredValue& value) {
     return static_cast<int64_t>(checksum);
 }
 
-/// The URI that opens `file` as one that nothing changes, so that SQLite looks for no journal.
-std::string ImmutableUri(const std::filesystem::path& file) {
-    std::string uri = "file:";
-    for (const char c : file.string()) {
-        if (c == '%' || c == '?' || c == '#')
-            uri += fmt::format("%{:02x}", c);
-        else
-            uri += c;
+/// `file` as SQLite is to open it whatever its name holds: an absolute path in a `file:` URI with
+/// an empty host, every byte escaped but the unreserved ones and '/'. Unescaped, a folder named
+/// "//x" would be read as a host, and "file:x", "?", "#" or "%" as parts of a URI.
+std::string UriOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error)
+        throw StorageError(fmt::format("{}: {}", file.string(), error.message()), error.value());
+    std::string uri = "file://";
+    for (const unsigned char c : absolute.native()) {
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~' || c == '/';
+        uri += unreserved ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
-    return uri + "?immutable=1";
+    return uri;
 }
 
 } // namespace
@@ -124,10 +130,14 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 Database::Database(const std::filesystem::path& file, Access access)
     : m_file(file), m_access(access), m_handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result = access == Access::Snapshot
-                           ? sqlite3_open_v2(ImmutableUri(file).c_str(), &handle,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                           : sqlite3_open(file.c_str(), &handle);
+    // A snapshot is opened as a file that nothing changes, so that SQLite looks for no journal.
+    const bool snapshot = access == Access::Snapshot;
+    const std::string uri = UriOf(file) + (snapshot ? "?immutable=1" : "");
+    const int result = sqlite3_open_v2(
+        uri.c_str(), &handle,
+        (snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+            SQLITE_OPEN_URI,
+        nullptr);
     m_handle.reset(handle);
     Check(result);
     // The data folder has one user, so the journal's index can live in memory: a store then opens
@@ -235,7 +245,7 @@ void Database::Checkpoint() {
 
 void Database::CopyTo(const std::filesystem::path& copy) {
     Statement vacuum(*this, "VACUUM INTO ?1");
-    vacuum.Bind(1, copy.string());
+    vacuum.Bind(1, UriOf(copy));
     vacuum.Step();
 }
 

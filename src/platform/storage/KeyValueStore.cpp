@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/PlaceFile.h"
 #include "platform/storage/RewriteFile.h"
 #include "platform/storage/SaveHealth.h"
 
@@ -95,6 +96,19 @@ void RemoveQuietly(const fs::path& file) {
     std::error_code ignored;
     for (const char* part : {"", "-journal", "-wal"})
         fs::remove(WithSuffix(file, part), ignored);
+}
+
+/// A kill while a damaged store was set aside can leave a journal of it beside the store that is
+/// gone. SQLite would roll it into the copy that takes the store's place, so it goes aside too.
+void SetAsideLeftJournals(const fs::path& file) {
+    for (const char* part : {"-journal", "-wal", "-shm"}) {
+        const fs::path journal = WithSuffix(file, part);
+        if (IsMissing(journal))
+            continue;
+        const fs::path aside = FreeDamagedName(journal);
+        fs::rename(journal, aside);
+        Log::Warning("{} belongs to no store; it is kept as {}", journal.string(), aside.string());
+    }
 }
 
 } // namespace
@@ -332,7 +346,12 @@ bool KeyValueStore::RestoreBackup() {
         return true;
     }
     std::error_code error;
-    fs::copy_file(m_backup, m_file, error);
+    try {
+        SetAsideLeftJournals(m_file);
+        PlaceFile::Copy(m_backup, m_file);
+    } catch (const std::system_error& failure) {
+        error = failure.code();
+    }
     if (!error) {
         m_restored = true;
         Log::Warning("Going back to the last good copy, {}", m_backup.string());
@@ -412,18 +431,20 @@ void KeyValueStore::Failed(const StorageError& error) {
 void KeyValueStore::BackUp() {
     if (!m_sound || !m_database)
         return;
-    const fs::path unfinished = WithSuffix(m_backup, ".new");
+    const fs::path unfinished = PlaceFile::DraftOf(m_backup);
     try {
-        // A copy that an earlier stop left unfinished is removed. A folder there, or in the last
-        // good copy's place, is none of ours, and would keep that copy from ever being made.
-        for (const fs::path& entry : {unfinished, m_backup})
-            if (fs::is_directory(fs::symlink_status(entry)))
-                Log::Warning("{} is not a file; it is kept as {}", entry.string(),
-                             SetAside(entry).string());
-        fs::remove(unfinished);
+        // A folder in the last good copy's place is none of ours, and would keep that copy from
+        // ever being made. So would one where it is drafted, which ClearDraft sets aside.
+        if (fs::is_directory(fs::symlink_status(m_backup)))
+            Log::Warning("{} is not a file; it is kept as {}", m_backup.string(),
+                         SetAside(m_backup).string());
+        PlaceFile::ClearDraft(m_backup);
         SetAsideOddJournals(unfinished);
+        RemoveQuietly(unfinished); // The journals of a copy that a kill left unfinished.
         m_database->CopyTo(unfinished);
-        fs::rename(unfinished, m_backup);
+        // VACUUM INTO syncs its output only as far as the store's own setting asks; the copy is
+        // synced here whatever that is.
+        PlaceFile::Draft(unfinished, m_backup);
     } catch (const std::runtime_error& error) {
         // On a full disk the copy stops half way; what there is of it only takes room.
         std::error_code ignored;

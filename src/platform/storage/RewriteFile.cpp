@@ -1,53 +1,26 @@
 #include "platform/storage/RewriteFile.h"
 
 #include "platform/core/Log.h"
-#include "platform/storage/SaveHealth.h"
+#include "platform/storage/PlaceFile.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <unistd.h>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void WriteSynced(const fs::path& file, const char* mode, std::string_view bytes) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), mode), std::fclose);
-    if (!stream || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size() ||
-        std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
-}
-
-} // namespace
-
 void RewriteFileStart(const fs::path& file, std::string_view bytes) {
-    const fs::path draft = file.string() + ".tmp";
-    // A draft that a stop left behind is overwritten. Anything else in its place, such as a folder
-    // or a FIFO, could neither be written nor replaced, and would fail every save; it is kept
-    // aside.
-    if (const fs::file_status status = fs::symlink_status(draft);
-        fs::exists(status) && !fs::is_regular_file(status))
-        SetAsideNoFile(draft);
-    try {
-        const bool exists = fs::exists(file);
-        if (exists)
-            fs::copy_file(file, draft, fs::copy_options::overwrite_existing);
-        WriteSynced(draft, exists ? "r+b" : "wb", bytes);
-        fs::rename(draft, file);
-    } catch (const std::system_error& error) {
-        // A copy cut short by a full disk comes back as an I/O error. The room is looked at while
-        // the draft still takes it.
-        const bool full =
-            SaveHealth::TroubleOf(error.code().value()) != SaveHealth::Trouble::Full &&
-            SaveHealth::OutOfRoom(file);
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        if (full)
-            throw std::system_error(ENOSPC, std::generic_category(),
-                                    "cannot write " + file.string() + " (" + error.what() + ")");
-        throw;
+    std::string content(bytes);
+    // What lies past the new bytes stays, as a rewrite in place would leave it.
+    if (fs::is_regular_file(file)) {
+        errno = 0;
+        std::ifstream old(file, std::ios::binary);
+        if (!old || !old.seekg(static_cast<std::streamoff>(bytes.size())))
+            throw std::system_error(errno ? errno : EIO, std::generic_category(),
+                                    "cannot read " + file.string());
+        content.append(std::istreambuf_iterator<char>(old), {});
     }
+    PlaceFile::Bytes(file, content);
 }
 
 fs::path FreeDamagedName(const fs::path& file) {
@@ -65,5 +38,5 @@ void SetAsideNoFile(const fs::path& file) {
 }
 
 void KeepDamagedCopy(const fs::path& file) {
-    fs::copy_file(file, FreeDamagedName(file));
+    PlaceFile::Copy(file, FreeDamagedName(file));
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Writes `bytes` over the start of `file`, which is created when missing and never shortened. The
-/// work is done on a synced copy that then takes the file's place, so a crash or a full disk leaves
+/// new content is put in place whole (PlaceFile), so a kill, a power cut or a full disk leaves
 /// either the old content or the new. Throws std::system_error.
 void RewriteFileStart(const std::filesystem::path& file, std::string_view bytes);
 
@@ -15,5 +15,5 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file);
 /// and says so in the log. Throws std::system_error.
 void SetAsideNoFile(const std::filesystem::path& file);
 
-/// Copies `file` to that name. Throws std::system_error.
+/// Copies `file` to that name, whole (PlaceFile). Throws std::system_error.
 void KeepDamagedCopy(const std::filesystem::path& file);

@@ -716,7 +716,7 @@ TEST_F(StoresTest, ADiskThatFillsInTheMiddleOfAWriteIsFull) {
         EXPECT_EQ(error.code().value(), ENOSPC) << error.what();
     }
     EXPECT_EQ(ReadFile(settings), old);
-    EXPECT_FALSE(fs::exists(File("settings.tmp")));
+    EXPECT_FALSE(fs::exists(File("settings.new")));
     SaveStore::Save("record", std::string(64 * 1024, 'n'));
     EXPECT_EQ(SaveHealth::Current(), SaveHealth::Trouble::Full);
     EXPECT_EQ(RecordOnDisk(), "old");
@@ -957,3 +957,103 @@ TEST_F(StoresTest, AStoreOutOfRoomIsNamedFullWhateverTheOtherFailsOf) {
 }
 
 } // namespace
+
+TEST_F(StoresTest, WhatAKillLeavesWhileAFileIsPutInPlaceIsNeverRead) {
+    SaveStore::Save("record", "good");
+    const std::string copy = ReadFile(File("save.db.backup"));
+    SaveStore::Save("record", "garbled"); // Left in the journal by a store set aside, unread.
+    const TempDir journal;
+    fs::copy_file(File("save.db-wal"), journal.Path() / "wal");
+    Quit();
+    std::ofstream(File("save.db.backup"), std::ios::binary) << copy;
+    const struct {
+        const char* kind;
+        std::function<void()> leave;
+    } kills[] = {{"a journal of the store set aside",
+                  [&] {
+                      fs::remove(File("save.db"));
+                      fs::copy_file(journal.Path() / "wal", File("save.db-wal"));
+                  }},
+                 {"half a copy of the last good copy",
+                  [&] {
+                      fs::remove(File("save.db"));
+                      std::ofstream(File("save.db.new"), std::ios::binary) << copy.substr(0, 5000);
+                  }},
+                 {"half a new last good copy", [&] {
+                      std::ofstream(File("save.db.backup.new"), std::ios::binary)
+                          << copy.substr(0, 5000);
+                  }}};
+    for (const auto& [kind, leave] : kills) {
+        SCOPED_TRACE(kind);
+        leave();
+        Launch();
+        EXPECT_EQ(LoadRecord(), "good");
+        SaveStore::Save("other", kind);
+        Quit();
+        EXPECT_EQ(RecordInBackup(), "good");
+        EXPECT_FALSE(fs::exists(File("save.db.new")));
+        EXPECT_FALSE(fs::exists(File("save.db.backup.new")));
+        EXPECT_FALSE(fs::exists(File("save.db.backup.damaged-1")));
+    }
+}
+
+/// Runs in `folder` while it lives.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : m_was(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    InFolder(const InFolder&) = delete;
+    ~InFolder() { fs::current_path(m_was); }
+
+private:
+    fs::path m_was;
+};
+
+/// Saves a store in `folder`, then damages it twice: the last good copy is used each time.
+void KeepsItsStore(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "save.db";
+    const auto record = [&] {
+        const KeyValueStore store(file);
+        const StoredValue* value = store.Find("record");
+        return value ? std::get<std::string>(*value) : "none";
+    };
+    {
+        KeyValueStore store(file);
+        store.Set("record", "good");
+        store.Set("other", "kept");
+    }
+    EXPECT_EQ(record(), "good");
+    // A store that lost its record is damage only when its last good copy can be read.
+    Database(file).Write({"record"}, {});
+    EXPECT_EQ(record(), "good");
+    std::ofstream(file, std::ios::binary) << "this is no database";
+    EXPECT_EQ(record(), "good");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"save.db", "save.db.backup", "save.db.damaged-1",
+                                            "save.db.damaged-2"}));
+}
+
+TEST_F(StoresTest, NoFolderNameChangesWhatIsOpened) {
+    const std::string root = dataDir.Path().string();
+    const InFolder inRoot(root);
+    // Given to SQLite as they are, the first is read as a host, the second as a URI and the rest
+    // as parts of one; the last as "..".
+    const std::vector<std::string> folders{"/" + root + "/double slash",
+                                           "file:data",
+                                           "Saves #2",
+                                           "a?b",
+                                           "50%",
+                                           "with space",
+                                           "new\nline",
+                                           "file:?x=%41#",
+                                           root + "/%2e%2e"};
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        EXPECT_NO_THROW(KeepsItsStore(folder));
+    }
+    EXPECT_EQ(log.Count("Could not"), 0);
+}
