@@ -1025,7 +1025,7 @@ void KeepsItsStore(const fs::path& folder) {
         store.Set("other", "kept");
     }
     EXPECT_EQ(record(), "good");
-    // A store that lost its record is damage only when its last good copy can be read.
+    // A store that lost its record gets it back only when its last good copy can be read.
     Database(file).Write({"record"}, {});
     EXPECT_EQ(record(), "good");
     std::ofstream(file, std::ios::binary) << "this is no database";
@@ -1033,8 +1033,8 @@ void KeepsItsStore(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"save.db", "save.db.backup", "save.db.damaged-1",
-                                            "save.db.damaged-2"}));
+    // Only the file that is no database is set aside; the lost record was mended alone.
+    EXPECT_EQ(names, (std::set<std::string>{"save.db", "save.db.backup", "save.db.damaged-1"}));
 }
 
 TEST_F(StoresTest, NoFolderNameChangesWhatIsOpened) {
