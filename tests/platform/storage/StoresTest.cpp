@@ -803,6 +803,7 @@ TEST_F(StoresTest, ADamagedStoreGoesAsideWithItsJournalAndLeavesTheLastGoodCopyW
         {"FIFO", [&] { mkfifo(File("save.db").c_str(), 0600); }},
     };
     SaveStore::Save("record", "good");
+    int setAside = 0;
     for (const auto& [kind, harm] : damaged) {
         SCOPED_TRACE(kind);
         Quit();
@@ -812,6 +813,8 @@ TEST_F(StoresTest, ADamagedStoreGoesAsideWithItsJournalAndLeavesTheLastGoodCopyW
         std::ofstream(File("save.db-journal"), std::ios::binary) << journal;
         Launch();
         EXPECT_EQ(LoadRecord(), "good");
+        // The journal stays with what it belongs to, so that the damaged store is kept whole.
+        EXPECT_EQ(ReadFile(File(fmt::format("save.db.damaged-{}-journal", ++setAside))), journal);
         Relaunch();
         EXPECT_EQ(LoadRecord(), "good");
         EXPECT_EQ(RecordInBackup(), "good");
