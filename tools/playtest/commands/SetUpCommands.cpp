@@ -8,9 +8,10 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Stores.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
-
 #include <fstream>
 
 namespace playtest {
@@ -77,6 +78,23 @@ void SetPref(Game&, Arguments& arguments) {
         Prefs::SetInt(key, static_cast<int>(*number));
 }
 
+/// Prints one JSON line of each KEY as the game reads it, with the type that `pref` stores it
+/// with when it is new: a read of another type is the game's own, damage and all. Null for a key
+/// that is not stored.
+void ReadPrefs(Game& game, Arguments& arguments) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    while (arguments.Left() > 0) {
+        const std::string key = arguments.Text();
+        if (!Prefs::HasKey(key))
+            values[key] = nullptr;
+        else if (IsFloatKey(key))
+            values[key] = Prefs::GetFloat(key);
+        else
+            values[key] = Prefs::GetInt(key);
+    }
+    *game.options().output << values.dump() << std::endl;
+}
+
 /// Between two runs, as a file damaged by hand or by another program would be.
 void WriteSave(Game& game, Arguments& arguments) {
     const std::string key = arguments.Text();
@@ -118,6 +136,9 @@ Commands SetUpCommands() {
          "stores VALUE with the type the game reads KEY with, or else as an integer, a number with "
          "a point, or text",
          SetPref},
+        {"read-pref", "KEY...",
+         "prints each KEY as the game reads a number stored by `pref`, or null, as one JSON line",
+         ReadPrefs},
         {"write-save", "KEY FILE",
          "quits, stores the text of FILE under KEY in the game save as it is, and starts again",
          WriteSave},
