@@ -977,6 +977,12 @@ TEST_F(StoresTest, WhatAKillLeavesWhileAFileIsPutInPlaceIsNeverRead) {
                       fs::remove(File("save.db"));
                       fs::copy_file(journal.Path() / "wal", File("save.db-wal"));
                   }},
+                 {"a hot journal of the store set aside",
+                  [&] {
+                      for (const char* part : {"", "-wal", "-shm"})
+                          fs::remove(File(std::string("save.db") + part));
+                      std::ofstream(File("save.db-journal"), std::ios::binary) << HotJournal();
+                  }},
                  {"half a copy of the last good copy",
                   [&] {
                       fs::remove(File("save.db"));
