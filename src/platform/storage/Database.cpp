@@ -46,6 +46,8 @@ public:
         }
     }
 
+    bool IsText(int column) { return sqlite3_column_type(m_handle, column) == SQLITE_TEXT; }
+
     /// Empty for anything but an integer.
     std::optional<int64_t> Integer(int column) {
         if (sqlite3_column_type(m_handle, column) != SQLITE_INTEGER)
@@ -164,10 +166,21 @@ Database::Values Database::ReadAll() {
 
     Values values;
     m_damaged.clear();
+    std::set<std::string> strayKeys;
     Statement rows(*this, m_unchecked ? "SELECT key, value FROM entries"
                                       : "SELECT key, value, checksum FROM entries");
     while (rows.Step()) {
+        // One flipped bit turns a key's text into a blob of the same bytes, which its checksum
+        // cannot tell. No write of the key replaces such a row: read as the key, it would bring its
+        // old value back after each later write. It is damage, of the key only where no text row
+        // holds it, and the next write deletes it. (Asked before the key is read as text, which
+        // changes what SQLite says its kind is.)
+        const bool textKey = rows.IsText(0);
         std::string key = rows.Text(0);
+        if (!textKey) {
+            strayKeys.insert(std::move(key));
+            continue;
+        }
         std::optional<StoredValue> value = rows.Value(1);
         if (!value)
             m_damaged[key] = "holds a value of no kind that a store holds";
@@ -176,6 +189,10 @@ Database::Values Database::ReadAll() {
         else
             values[std::move(key)] = std::move(*value);
     }
+    for (const std::string& key : strayKeys)
+        if (!values.contains(key) && !m_damaged.contains(key))
+            m_damaged[key] = "is stored under a key that is no text";
+    m_strayKeys = !strayKeys.empty();
     return values;
 }
 
@@ -195,7 +212,8 @@ void Database::CheckSchema() {
 void Database::AddChecksums() {
     std::vector<std::pair<std::string, StoredValue>> rows;
     {
-        Statement select(*this, "SELECT key, value FROM entries");
+        // A row whose key is no text goes with this write; its checksum would land on the key's.
+        Statement select(*this, "SELECT key, value FROM entries WHERE typeof(key) = 'text'");
         while (select.Step())
             if (std::optional<StoredValue> value = select.Value(1))
                 rows.emplace_back(select.Text(0), std::move(*value));
@@ -218,6 +236,8 @@ void Database::Write(const std::set<std::string>& keys, const Values& values) {
         // A store of the older shape gains a checksum for every row with its first write.
         if (m_unchecked)
             AddChecksums();
+        if (m_strayKeys)
+            Execute("DELETE FROM entries WHERE typeof(key) <> 'text'");
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
             const bool present = entry != values.end();
@@ -231,7 +251,7 @@ void Database::Write(const std::set<std::string>& keys, const Values& values) {
             change.Step();
         }
         Execute("COMMIT");
-        m_unchecked = false;
+        m_unchecked = m_strayKeys = false;
     } catch (const StorageError&) {
         // Fails harmlessly when SQLite has rolled back by itself, as it may on a full disk.
         sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -32,11 +32,12 @@ public:
     /// values that are sound: those damaged alone are left out, and listed in `damaged()`.
     Values ReadAll();
     /// The keys whose value the last ReadAll found damaged, each with what is wrong: a NULL or a
-    /// blob, or a checksum that fails or is missing. A store of the shape written before there
-    /// were checksums has none to check.
+    /// blob, a checksum that fails or is missing, or a key stored as something other than text. A
+    /// store of the shape written before there were checksums has none to check.
     const std::map<std::string, std::string>& damaged() const { return m_damaged; }
     /// Stores the values of `keys`, all or none, each with its checksum; a store without them
-    /// gains them first, in the same transaction. A key that `values` lacks is deleted.
+    /// gains them first, in the same transaction, and rows whose key the last read found to be no
+    /// text go. A key that `values` lacks is deleted.
     void Write(const std::set<std::string>& keys, const Values& values);
     void Checkpoint();
     /// `copy` must not exist yet.
@@ -56,4 +57,5 @@ private:
     std::map<std::string, std::string> m_damaged;
     bool m_shapeKnown = false;
     bool m_unchecked = false; ///< Of the shape written before there were checksums.
+    bool m_strayKeys = false; ///< The last read found rows whose key is no text.
 };

@@ -567,6 +567,9 @@ TEST_F(StoresTest, AKeyThatAStoreLostComesBackFromItsLastGoodCopyAlone) {
     const std::vector<std::pair<std::string, const char*>> lost{
         {"deleted", "DELETE FROM entries WHERE key = 'record'"},
         {"a bit flipped in its key", "UPDATE entries SET key = 'recorc' WHERE key = 'record'"},
+        // What one bit flipped in the row's header makes of it: the same bytes, as a blob.
+        {"a bit flipped in the kind of its key",
+         "UPDATE entries SET key = CAST(key AS BLOB) WHERE key = 'record'"},
     };
     for (size_t i = 0; i < lost.size(); ++i) {
         SCOPED_TRACE(lost[i].first);
@@ -586,6 +589,10 @@ TEST_F(StoresTest, AKeyThatAStoreLostComesBackFromItsLastGoodCopyAlone) {
         Quit();
         EXPECT_EQ(RecordInBackup(), "good");
         Launch();
+        // What is written of it later is what the next start reads.
+        SaveStore::Save("record", "later");
+        Relaunch();
+        EXPECT_EQ(LoadRecord(), "later");
     }
 }
 
@@ -976,6 +983,12 @@ TEST_F(StoresTest, WhatAKillLeavesWhileAFileIsPutInPlaceIsNeverRead) {
                   [&] {
                       fs::remove(File("save.db"));
                       fs::copy_file(journal.Path() / "wal", File("save.db-wal"));
+                  }},
+                 {"a hot journal of the store set aside",
+                  [&] {
+                      for (const char* part : {"", "-wal", "-shm"})
+                          fs::remove(File(std::string("save.db") + part));
+                      std::ofstream(File("save.db-journal"), std::ios::binary) << HotJournal();
                   }},
                  {"half a copy of the last good copy",
                   [&] {
