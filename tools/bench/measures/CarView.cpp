@@ -269,7 +269,7 @@ void MarkCar(const CarView& view, Texture& picture) {
 
 void WorstLook::Offer(const CarView& view,
                       const std::function<std::shared_ptr<Texture>()>& picture) {
-    if (view.Loss() <= m_loss)
+    if (m_picture && view.Loss() <= m_loss)
         return;
     m_loss = view.Loss();
     m_picture = picture();

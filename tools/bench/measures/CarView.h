@@ -52,7 +52,7 @@ class WorstLook {
 public:
     /// Calls `picture` for the frame looked at only when this is the worst look yet.
     void Offer(const CarView& view, const std::function<std::shared_ptr<Texture>()>& picture);
-    /// Writes nothing when no look lost anything. Throws when the file cannot be written.
+    /// Writes nothing when there was no look. Throws when the file cannot be written.
     void Save(const std::filesystem::path& file) const;
 
 private:
