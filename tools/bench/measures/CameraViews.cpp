@@ -85,16 +85,19 @@ private:
 };
 
 struct Row {
+    int number = 0; ///< In the whole table, whatever is left out.
     std::string name;
     std::function<void(Game&, RowLog&)> play;
 };
 
-/// As the tests that win every level play them: in a new player's car, the police explained.
+/// As the tests that win every level play them: each in the slowest car, the hardest of each kind
+/// in a fast one too, and the police explained.
 constexpr int kSlowestCar = 0;
+constexpr int kTrialCar = 10;
 
-void PlayLevel(Game& game, RowLog& log, const std::string& kind, int level) {
+void PlayLevel(Game& game, RowLog& log, const std::string& kind, int level, int car) {
     Play(game, "pref FirstTimeOpen 1\npref first_time_wanted 1");
-    EnterCity(game, kSlowestCar);
+    EnterCity(game, car);
     Play(game, fmt::format("mission {} {}", kind, level));
     const Onlooker onlooker(game, log);
     try {
@@ -116,16 +119,19 @@ void Teleport(Game& game, Vec3 place, Vec3 facing) {
     Play(game, fmt::format("teleport {} {} {} {}", at.x, at.y, at.z, yaw));
 }
 
-/// Along the row under its canopies, then into its wall nose first and back out, then backing
-/// into it and driving off along the street.
+/// Along the row under its canopies and back, then into its wall nose first and back out, then
+/// backing into it and driving off along the street.
 void PlayRow(Game& game, RowLog& log, const CanopyRow& row) {
     EnterCity(game);
     const Onlooker onlooker(game, log);
     const Vec3 along = glm::normalize(row.end - row.start);
     const Vec3 in = -row.outwards * kUnderCanopy;
     const double seconds = glm::distance(row.start, row.end) / (kAlongSpeed / 3.6f) + 2;
-    Teleport(game, row.start + in, along);
-    FollowLine(game, seconds, kAlongSpeed, row.end + in + along * 5.0f);
+    for (const float way : {1.0f, -1.0f}) {
+        Teleport(game, (way > 0 ? row.start : row.end) + in, along * way);
+        FollowLine(game, seconds, kAlongSpeed,
+                   (way > 0 ? row.end : row.start) + in + along * way * 5.0f);
+    }
 
     const Vec3 middle = (row.start + row.end) / 2.0f;
     const Vec3 runUp = middle + row.outwards * kRunUp;
@@ -156,14 +162,21 @@ std::vector<Row> AllRows(const Options& options) {
     Game city(options.game);
     EnterCity(city);
     const Content levels = Resources::Table("data/levels");
-    for (const auto& [kind, list] : kLevels)
-        for (int level = 0; level < std::ssize(levels[list].Items()); ++level)
-            rows.push_back({fmt::format("{} {}", kind, level),
-                            [kind = std::string(kind), level](Game& game, RowLog& log) {
-                                PlayLevel(game, log, kind, level);
-                            }});
+    const auto add = [&](std::string name, std::function<void(Game&, RowLog&)> play) {
+        rows.push_back({static_cast<int>(rows.size()), std::move(name), std::move(play)});
+    };
+    const auto addLevel = [&](const std::string& kind, int level, int car) {
+        add(fmt::format("{} {}{}", kind, level, car == kSlowestCar ? "" : ", fast car"),
+            [=](Game& game, RowLog& log) { PlayLevel(game, log, kind, level, car); });
+    };
+    for (const auto& [kind, list] : kLevels) {
+        const auto count = static_cast<int>(levels[list].Items().size());
+        for (int level = 0; level < count; ++level)
+            addLevel(kind, level, kSlowestCar);
+        addLevel(kind, count - 1, kTrialCar);
+    }
     for (const CanopyRow& row : FindCanopyRows())
-        rows.push_back({NameOf(row), [row](Game& game, RowLog& log) { PlayRow(game, log, row); }});
+        add(NameOf(row), [row](Game& game, RowLog& log) { PlayRow(game, log, row); });
     return rows;
 }
 
@@ -189,9 +202,10 @@ void PlayShare(const Options& options, int part, int parts) {
         } catch (const std::exception& failure) {
             log.note = failure.what();
         }
-        std::cout << index << '\t' << fmt::format("{:<34}{}", row.name, Figures(log)) << std::endl;
+        std::cout << row.number << '\t' << fmt::format("{:<34}{}", row.name, Figures(log))
+                  << std::endl;
         if (!options.pictures.empty())
-            log.worst.Save(options.pictures / fmt::format("{:03} {}.png", index, row.name));
+            log.worst.Save(options.pictures / fmt::format("{:03} {}.png", row.number, row.name));
     }
 }
 
