@@ -57,14 +57,31 @@ public:
     Onlooker(Game& game, RowLog& log) : m_game(game) {
         game.aroundFrame = [this, &log](const std::function<void()>& simulate) {
             simulate();
-            if (++m_frames % kFramesPerLook == 0)
+            if (++m_frames % kFramesPerLook == 0 && !m_resting)
                 Look(log);
         };
     }
     ~Onlooker() { m_game.aroundFrame = nullptr; }
     Onlooker(const Onlooker&) = delete;
 
+    /// Puts the car down elsewhere, and looks away until the camera has caught up with it: the
+    /// game never moves a car so far at once.
+    void Teleport(Vec3 place, Vec3 facing) {
+        constexpr double kCatchUp = 1.5; ///< Seconds.
+        const Vec3 at = OnGround(place);
+        const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+        m_resting = true;
+        Play(m_game, fmt::format("teleport {} {} {} {}\nwait {}", at.x, at.y, at.z, yaw, kCatchUp));
+        m_resting = false;
+    }
+
 private:
+    static Vec3 OnGround(Vec3 place) {
+        constexpr float kAbove = 40;
+        const auto hit = Physics::RaycastScenery(place + kUp * kAbove, -kUp, 2 * kAbove);
+        return (hit ? hit->point : place) + kUp * 0.3f;
+    }
+
     void Look(RowLog& log) {
         const Camera* camera = Camera::Main();
         const auto& car = Service<VehicleRegistry>().activePlayerVehicle;
@@ -82,6 +99,7 @@ private:
 
     Game& m_game;
     int m_frames = 0;
+    bool m_resting = false;
 };
 
 struct Row {
@@ -107,37 +125,25 @@ void PlayLevel(Game& game, RowLog& log, const std::string& kind, int level, int 
     }
 }
 
-Vec3 OnGround(Vec3 place) {
-    constexpr float kAbove = 40;
-    const auto hit = Physics::RaycastScenery(place + kUp * kAbove, -kUp, 2 * kAbove);
-    return (hit ? hit->point : place) + kUp * 0.3f;
-}
-
-void Teleport(Game& game, Vec3 place, Vec3 facing) {
-    const Vec3 at = OnGround(place);
-    const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
-    Play(game, fmt::format("teleport {} {} {} {}", at.x, at.y, at.z, yaw));
-}
-
 /// Along the row under its canopies and back, then into its wall nose first and back out, then
 /// backing into it and driving off along the street.
 void PlayRow(Game& game, RowLog& log, const CanopyRow& row) {
     EnterCity(game);
-    const Onlooker onlooker(game, log);
+    Onlooker onlooker(game, log);
     const Vec3 along = glm::normalize(row.end - row.start);
     const Vec3 in = -row.outwards * kUnderCanopy;
     const double seconds = glm::distance(row.start, row.end) / (kAlongSpeed / 3.6f) + 2;
     for (const float way : {1.0f, -1.0f}) {
-        Teleport(game, (way > 0 ? row.start : row.end) + in, along * way);
+        onlooker.Teleport((way > 0 ? row.start : row.end) + in, along * way);
         FollowLine(game, seconds, kAlongSpeed,
                    (way > 0 ? row.end : row.start) + in + along * way * 5.0f);
     }
 
     const Vec3 middle = (row.start + row.end) / 2.0f;
     const Vec3 runUp = middle + row.outwards * kRunUp;
-    Teleport(game, runUp, -row.outwards);
+    onlooker.Teleport(runUp, -row.outwards);
     Play(game, "hold throttle 1.5\nhold brake 2");
-    Teleport(game, runUp, row.outwards);
+    onlooker.Teleport(runUp, row.outwards);
     Play(game, "hold brake 2");
     FollowLine(game, 3, 40, runUp + along * kAway);
 }
