@@ -51,6 +51,16 @@ struct RowLog {
     std::string note;
 };
 
+/// From beneath the canopies, whose lowest corner `place` is as high as: from above, a row
+/// under balconies would put the car on the roof.
+Vec3 OnGround(Vec3 place) {
+    constexpr float kBelow = 0.2f;
+    constexpr float kReach = 12;
+    const Vec3 from = place - kUp * kBelow;
+    const auto hit = Physics::RaycastScenery(from, -kUp, kReach);
+    return (hit ? hit->point : from) + kUp * 0.3f;
+}
+
 /// Looks at the car every so often, while it can be driven, for as long as it lives.
 class Onlooker {
 public:
@@ -76,12 +86,6 @@ public:
     }
 
 private:
-    static Vec3 OnGround(Vec3 place) {
-        constexpr float kAbove = 40;
-        const auto hit = Physics::RaycastScenery(place + kUp * kAbove, -kUp, 2 * kAbove);
-        return (hit ? hit->point : place) + kUp * 0.3f;
-    }
-
     void Look(RowLog& log) {
         const Camera* camera = Camera::Main();
         const auto& car = Service<VehicleRegistry>().activePlayerVehicle;
@@ -136,7 +140,7 @@ void PlayRow(Game& game, RowLog& log, const CanopyRow& row) {
     for (const float way : {1.0f, -1.0f}) {
         onlooker.Teleport((way > 0 ? row.start : row.end) + in, along * way);
         FollowLine(game, seconds, kAlongSpeed,
-                   (way > 0 ? row.end : row.start) + in + along * way * 5.0f);
+                   OnGround((way > 0 ? row.end : row.start) + in + along * way * 5.0f));
     }
 
     const Vec3 middle = (row.start + row.end) / 2.0f;
@@ -145,7 +149,7 @@ void PlayRow(Game& game, RowLog& log, const CanopyRow& row) {
     Play(game, "hold throttle 1.5\nhold brake 2");
     onlooker.Teleport(runUp, row.outwards);
     Play(game, "hold brake 2");
-    FollowLine(game, 3, 40, runUp + along * kAway);
+    FollowLine(game, 3, 40, OnGround(runUp + along * kAway));
 }
 
 std::string Compass(Vec3 outwards) {

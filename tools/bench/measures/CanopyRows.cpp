@@ -31,8 +31,8 @@ using RowKey = std::tuple<int, int, int>;
 struct Span {
     float from = 0;
     float to = 0;
-    float outer = 0; ///< The furthest out that any of it reaches.
-    float ground = 0;
+    float outer = 0;  ///< The furthest out that any of it reaches.
+    float lowest = 0; ///< Height of its lowest corner.
 };
 
 void AddTriangle(Vec3 a, Vec3 b, Vec3 c, std::map<RowKey, std::vector<Span>>& rows) {
@@ -51,7 +51,7 @@ void AddTriangle(Vec3 a, Vec3 b, Vec3 c, std::map<RowKey, std::vector<Span>>& ro
     const float outer = side * std::max({a[axis] * side, b[axis] * side, c[axis] * side});
     rows[{axis, side, static_cast<int>(std::floor(outer / kBin))}].push_back(
         {std::min({a[along], b[along], c[along]}), std::max({a[along], b[along], c[along]}), outer,
-         0});
+         std::min({a.y, b.y, c.y})});
 }
 
 void AddRuns(const RowKey& key, std::vector<Span> spans, std::vector<CanopyRow>& rows) {
@@ -60,7 +60,7 @@ void AddRuns(const RowKey& key, std::vector<Span> spans, std::vector<CanopyRow>&
     const auto finish = [&, axis = axis, side = side](const Span& run) {
         if (run.to - run.from < kShortest)
             return;
-        Vec3 start(0), end(0), outwards(0);
+        Vec3 start(run.lowest), end(run.lowest), outwards(0);
         outwards[axis] = static_cast<float>(side);
         start[axis] = end[axis] = run.outer;
         start[2 - axis] = run.from;
@@ -74,6 +74,7 @@ void AddRuns(const RowKey& key, std::vector<Span> spans, std::vector<CanopyRow>&
             run = span;
         }
         run.to = std::max(run.to, span.to);
+        run.lowest = std::min(run.lowest, span.lowest);
         run.outer = side > 0 ? std::max(run.outer, span.outer) : std::min(run.outer, span.outer);
     }
     finish(run);

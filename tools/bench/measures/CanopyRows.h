@@ -10,7 +10,7 @@ namespace bench {
 
 /// A straight row of them along one side of a street.
 struct CanopyRow {
-    Vec3 start; ///< On the ground beneath, at each end of the row.
+    Vec3 start; ///< At each end of the row's outer edge, as high as its lowest corner.
     Vec3 end;
     Vec3 outwards; ///< Level, from the wall behind the row towards the street.
 };
