@@ -33,7 +33,8 @@ using playtest::Game;
 constexpr int kFramesPerLook = 6;
 constexpr double kLongestLevel = 115; ///< Seconds, as the tests allow the autopilot.
 constexpr float kAlongSpeed = 35;     ///< km/h, under the awnings.
-constexpr float kUnderCanopy = 0.6f;  ///< Metres in from a row's outer edge, where a car fits.
+constexpr float kUnderCanopy = 0.6f;  ///< Metres in from a row's outer edge, where there is room.
+constexpr float kBeside = 1.3f;       ///< Metres from a wall to the middle of a car driving past.
 constexpr float kRunUp = 7;           ///< Metres out from the wall, where a car turns to it.
 constexpr float kAway = 25;           ///< Metres along the street, once it has backed in.
 
@@ -59,6 +60,15 @@ Vec3 OnGround(Vec3 place) {
     const Vec3 from = place - kUp * kBelow;
     const auto hit = Physics::RaycastScenery(from, -kUp, kReach);
     return (hit ? hit->point : from) + kUp * 0.3f;
+}
+
+/// How far in from a row's outer edge a car drives past it: under a shop's awning, but beside the
+/// wall that stands under the eaves of a house.
+float InFromEdge(const CanopyRow& row) {
+    constexpr float kLook = 4; ///< Metres.
+    const Vec3 edge = OnGround((row.start + row.end) / 2.0f) + kUp * 0.5f;
+    const auto wall = Physics::RaycastScenery(edge, -row.outwards, kLook);
+    return std::min(kUnderCanopy, (wall ? wall->distance : kLook) - kBeside);
 }
 
 /// Looks at the car every so often, while it can be driven, for as long as it lives.
@@ -135,7 +145,7 @@ void PlayRow(Game& game, RowLog& log, const CanopyRow& row) {
     EnterCity(game);
     Onlooker onlooker(game, log);
     const Vec3 along = glm::normalize(row.end - row.start);
-    const Vec3 in = -row.outwards * kUnderCanopy;
+    const Vec3 in = -row.outwards * InFromEdge(row);
     const double seconds = glm::distance(row.start, row.end) / (kAlongSpeed / 3.6f) + 2;
     for (const float way : {1.0f, -1.0f}) {
         onlooker.Teleport((way > 0 ? row.start : row.end) + in, along * way);
