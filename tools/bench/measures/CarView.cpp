@@ -15,8 +15,9 @@
 #include "platform/ui/UISystem.h"
 #include "platform/vehicle/VehicleController.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 namespace bench {
@@ -41,7 +42,9 @@ struct ByBytes {
     bool operator()(const Placed& a, const Placed& b) const {
         if (a.first != b.first)
             return a.first < b.first;
-        return std::memcmp(&a.second, &b.second, sizeof(Mat4)) < 0;
+        const float* first = glm::value_ptr(a.second);
+        const float* second = glm::value_ptr(b.second);
+        return std::lexicographical_compare(first, first + 16, second, second + 16);
     }
 };
 using Owners = std::map<Placed, Kind, ByBytes>;
