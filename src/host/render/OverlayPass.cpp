@@ -7,7 +7,7 @@
 
 namespace host {
 
-void OverlayPass::Draw(Gpu& gpu, const DrawList2D& list, int width, int height) {
+void OverlayPass::Draw(Gpu& gpu, const DrawList2D& list, int width, int height, Opacity opacity) {
     if (list.Batches().empty())
         return;
     glBindVertexArray(m_layout);
@@ -21,7 +21,10 @@ void OverlayPass::Draw(Gpu& gpu, const DrawList2D& list, int width, int height) 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (opacity == kKeepsOpacity)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glEnable(GL_SCISSOR_TEST);
     const Vec2 screen(width, height);
     const Mat4 toTarget = glm::ortho(0.0f, screen.x, 0.0f, screen.y);

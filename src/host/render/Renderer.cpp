@@ -17,10 +17,15 @@ namespace {
 
 constexpr GLuint kScreen = 0;
 
-std::shared_ptr<Texture> ReadPicture(GLuint framebuffer, int width, int height) {
+std::vector<PackedColor> ReadBack(GLuint framebuffer, int width, int height) {
     std::vector<PackedColor> pixels(size_t(width) * height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::shared_ptr<Texture> ReadPicture(GLuint framebuffer, int width, int height) {
+    std::vector<PackedColor> pixels = ReadBack(framebuffer, width, height);
     for (PackedColor& pixel : pixels)
         pixel.a = 255;
     auto picture = std::make_shared<Texture>(width, height);
@@ -136,6 +141,27 @@ std::shared_ptr<Texture> Renderer::ReadPixels() const {
 
 RenderStats Renderer::Stats() const {
     return m_pipeline->gpu.stats;
+}
+
+std::vector<PackedColor> Renderer::DrawSolids(const Frame& frame, int width, int height) {
+    const RenderTarget target(width, height, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    Frame solids = frame;
+    solids.transparent.clear();
+    // Never the shadow map: drawing it again would change what the next frame has left to do.
+    m_pipeline->scene.Draw(m_pipeline->gpu, solids, {{width, height}}, 0);
+    return ReadBack(target.Framebuffer(), width, height);
+}
+
+std::vector<PackedColor> Renderer::DrawOverlayAlone(const DrawList2D& overlay, int width,
+                                                    int height) {
+    const RenderTarget target(width, height, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_pipeline->overlay.Draw(m_pipeline->gpu, overlay, width, height, OverlayPass::kKeepsOpacity);
+    return ReadBack(target.Framebuffer(), width, height);
 }
 
 } // namespace host

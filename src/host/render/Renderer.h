@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/graphics/PackedColor.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class DrawList2D;
 class Texture;
+struct Frame;
 
 namespace host {
 
@@ -35,6 +39,14 @@ public:
     /// The frame drawn last; call it before the buffers are swapped.
     std::shared_ptr<Texture> ReadPixels() const;
     RenderStats Stats() const;
+
+    /// For tools that count what a picture shows; the game never calls these, and they cost
+    /// nothing until called. Each draws off screen and reads the pixels back, rows from the bottom.
+    /// The solid surfaces of `frame` alone: no sky, shadows, see-through surfaces or effects.
+    std::vector<PackedColor> DrawSolids(const Frame& frame, int width, int height);
+    /// `overlay` alone, laid out for that size, over clear black; the opacity of each pixel is how
+    /// much the overlay hides of the picture beneath.
+    std::vector<PackedColor> DrawOverlayAlone(const DrawList2D& overlay, int width, int height);
 
 private:
     struct Pipeline;

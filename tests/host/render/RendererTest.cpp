@@ -2,6 +2,8 @@
 #include "host/Window.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawList2D.h"
+#include "platform/graphics/Frame.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/PostVolume.h"
 #include "platform/graphics/Quality.h"
 #include "platform/graphics/Texture.h"
@@ -198,6 +200,38 @@ TEST_F(RendererTest, TheOverlayIsClippedAndShowsRewrittenPixels) {
     const auto picture = camera.Render(kWidth * 2, kHeight * 2);
     ASSERT_EQ(picture->Width(), kWidth * 2);
     EXPECT_NEAR(picture->Pixel(kWidth, kHeight).r, 135, 20);
+}
+
+TEST_F(RendererTest, ToolsSeeTheSolidsAndTheOverlayEachAlone) {
+    const auto at = [](const std::vector<PackedColor>& pixels, int x, int row) {
+        return pixels[size_t(row) * kWidth + x];
+    };
+    // Over the middle, the overlay's opacity: nothing on the left, a veil, then a panel.
+    const auto band = [&](float from, float to, uint8_t opacity) {
+        const PackedColor color(0, 0, 255, opacity);
+        const Vertex2D corners[] = {{{from, 0}, {}, color},
+                                    {{to, 0}, {}, color},
+                                    {{to, kHeight}, {}, color},
+                                    {{from, kHeight}, {}, color}};
+        overlay.AddQuad(nullptr, {}, corners);
+    };
+    band(kWidth / 3.0f, kWidth * 2 / 3.0f, 100);
+    band(kWidth * 2 / 3.0f, kWidth, 255);
+    const auto hud = renderer.DrawOverlayAlone(overlay, kWidth, kHeight);
+    EXPECT_EQ(at(hud, kWidth / 6, kHeight / 2).a, 0);
+    EXPECT_NEAR(at(hud, kWidth / 2, kHeight / 2).a, 100, 2);
+    EXPECT_EQ(at(hud, kWidth * 5 / 6, kHeight / 2).a, 255);
+
+    // A see-through pane over the middle of the ground, and a lid nearer the eye at the top.
+    SpawnQuad(Vec3(0, 0.5f, 0), 1, Color(1, 0, 0, 0.5f));
+    SpawnQuad(Vec3(0, 3, 1), 2, kWhite);
+    Frame frame;
+    Service<Graphics>().BuildFrame(camera, static_cast<float>(kWidth) / kHeight, frame);
+    ASSERT_EQ(frame.transparent.size(), 1u);
+    const auto solids = renderer.DrawSolids(frame, kWidth, kHeight);
+    const PackedColor middle = at(solids, kWidth / 2, kHeight / 2);
+    EXPECT_LT(std::abs(middle.r - middle.g), 10) << "the ground, not the pane";
+    EXPECT_GT(at(solids, kWidth / 2, kHeight * 9 / 10).r, 200) << "the lid, rows from the bottom";
 }
 
 } // namespace

@@ -31,15 +31,6 @@ const Vec3 kUpTheAvenue(-2.6f, 0, -100);
 const Vec3 kDownTheStreet(-371.7f, 0, 0);
 constexpr double kShareReversing = 0.5; ///< Of a drive that backs into a wall and then leaves.
 
-void FollowLine(Game& game, double seconds, float speed, Vec3 end) {
-    const Polyline line({playtest::PlayerCar().transform().Position(), end});
-    playtest::Autopilot pilot(speed);
-    game.WaitUntil(seconds, [&] {
-        pilot.SteerAlong(line);
-        return false;
-    });
-}
-
 void FollowAvenue(Game& game, double seconds, float speed) {
     FollowLine(game, seconds, speed, kAvenueEnd);
 }
@@ -96,6 +87,15 @@ constexpr Drive kDrives[] = {
 
 } // namespace
 
+void FollowLine(Game& game, double seconds, float speed, Vec3 end) {
+    const Polyline line({playtest::PlayerCar().transform().Position(), end});
+    playtest::Autopilot pilot(speed);
+    game.WaitUntil(seconds, [&] {
+        pilot.SteerAlong(line);
+        return false;
+    });
+}
+
 std::span<const Drive> AllDrives() {
     return kDrives;
 }
@@ -109,12 +109,13 @@ void Play(Game& game, const std::string& script) {
     playtest::RunScript(game, lines, "bench");
 }
 
-void EnterCity(Game& game) {
-    Play(game, R"(
+void EnterCity(Game& game, int car) {
+    Play(game, fmt::format(R"(
         pref TIME_TO_SHOW_POPUP_MISSON 9999
         pref TimeShowInterCity 9999
         skip-intro
-        give car 10)");
+        give car {})",
+                           car));
     // As in the game's own loop, the city's first frame is drawn behind the splash.
     game.WaitUntil(kLongestStart, [] { return Camera::Main() != nullptr; });
     DrawAndFinish(game);

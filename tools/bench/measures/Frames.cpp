@@ -1,9 +1,9 @@
+#include "bench/measures/CarView.h"
 #include "bench/measures/Drives.h"
 #include "bench/measures/FrameLines.h"
 #include "bench/measures/Framing.h"
 #include "bench/measures/Gauges.h"
 #include "bench/measures/Measures.h"
-#include "bench/measures/Sightline.h"
 #include "host/Display.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Quality.h"
@@ -20,12 +20,16 @@ namespace {
 
 /// These put the scene's meshes, pictures and shadows in place, which the load times pay for.
 constexpr int kFramesToSettle = 10;
+/// Frames between two looks at how much of the car is seen; each look draws the picture four more
+/// times, after the frame's time is taken.
+constexpr int kFramesPerLook = 8;
 constexpr const char* kQualityNames[] = {"Low", "Default", "High", "Very high"};
 
 struct FrameLog {
     Samples wall, mainCpu, allCpu, simulation, triangles, drawCalls, speed;
-    int hidden = 0; ///< Frames in which scenery stood between the camera and the car's roof.
-    int cut = 0;    ///< Frames in which some of the car lay outside the picture.
+    ViewTally view;
+    WorstLook worst;
+    int cut = 0; ///< Frames in which some of the car lay outside the picture.
 
     double Percent(int frames) const { return wall.Count() ? 100.0 * frames / wall.Count() : 0; }
 };
@@ -46,25 +50,23 @@ FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
     return cost;
 }
 
-/// Whether the picture just drawn lost sight of the car.
-bool IsCarHidden(const Camera& camera, const VehicleController& car, const Sightline& scenery) {
-    const Vec3 roof = car.transform().Position() + car.transform().Up() * car.size.y;
-    return scenery.IsBlocked(camera.transform().Position(), roof);
-}
-
-void CheckView(const Sightline& scenery, FrameLog& log) {
+void CheckView(playtest::Game& game, bool look, FrameLog& log) {
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
     const VehicleController& car = playtest::PlayerCar();
-    log.hidden += IsCarHidden(*camera, car, scenery);
     log.cut += IsCarCut(*camera, car);
+    if (!look)
+        return;
+    host::Renderer& renderer = game.display().renderer;
+    const CarView view = LookAtCar(renderer, *camera, car);
+    log.view.Add(view);
+    log.worst.Offer(view, [&] { return renderer.ReadPixels(); });
 }
 
 FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int quality,
                 FrameLines& lines) {
     FrameLog log;
-    const Sightline scenery(playtest::ObjectNamed("Scenery"));
     int frames = 0;
     game.aroundFrame = [&](const auto& simulate) {
         const FrameCost cost = Measure(game, simulate);
@@ -78,7 +80,7 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
         log.triangles.Add(cost.render.triangles);
         log.drawCalls.Add(cost.render.drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
-        CheckView(scenery, log);
+        CheckView(game, frames % kFramesPerLook == 0, log);
     };
     game.RunFrames(kFramesToSettle);
     drive.run(game, seconds);
@@ -94,11 +96,13 @@ void Print(const char* name, const FrameLog& log) {
     const double slow = log.wall.Percentile(99);
     PrintRow(fmt::format("  {}", name),
              fmt::format(
-                 "{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}{:7.1f}",
+                 "{:6.1f}{:7.1f}{:7.2f}{:7.1f}{:7.2f}{:9.1f}{:9.1f}{:11}{:7}{:6.0f}{:10.1f}{:11.1f}"
+                 "{:7.1f}{:11.1f}",
                  median, slow, slow / median, log.wall.Percentile(100), log.simulation.Median(),
                  log.mainCpu.Median(), log.allCpu.Median(), log.triangles.Median(),
-                 log.drawCalls.Median(), log.speed.Mean(), log.Percent(log.hidden),
-                 log.Percent(log.cut)));
+                 log.drawCalls.Median(), log.speed.Mean(), log.view.Percent(log.view.hidden),
+                 log.view.Percent(log.view.traffic), log.Percent(log.cut),
+                 log.view.Percent(log.view.covered)));
 }
 
 void MeasureDrive(const Options& options, const Drive& drive, int quality, FrameLines& lines) {
@@ -106,9 +110,11 @@ void MeasureDrive(const Options& options, const Drive& drive, int quality, Frame
     Play(game, fmt::format("pref Quality {}", quality));
     EnterCity(game);
     Play(game, drive.start);
-    Print(drive.name, Record(game, drive, options.seconds, quality, lines));
+    const FrameLog log = Record(game, drive, options.seconds, quality, lines);
+    Print(drive.name, log);
     if (options.pictures.empty())
         return;
+    log.worst.Save(options.pictures / fmt::format("{} {} worst view.png", drive.name, quality));
     const auto file = options.pictures / fmt::format("{} {}.png", drive.name, quality);
     Play(game, fmt::format("shot \"{}\"", file.string()));
 }
@@ -120,7 +126,7 @@ void MeasureFrames(const Options& options) {
     for (const int quality : options.qualities) {
         PrintRow(fmt::format("Frames at {} quality, ms", kQualityNames[quality - Quality::kLow]),
                  "median   99th  ratio  worst   sim. main CPU  all CPU  triangles  draws  km/h  "
-                 "hidden %  cut %");
+                 "hidden %  traffic %  cut %  covered %");
         for (const Drive& drive : AllDrives())
             if (std::string_view(drive.name).find(options.only) != std::string_view::npos)
                 MeasureDrive(options, drive, quality, lines);

@@ -10,18 +10,9 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include <array>
-#include <string_view>
 
 namespace bench {
 namespace {
-
-/// The parts of a car model that make its shape. Shadows, lamps, the arrow over it and the
-/// effects are left out, and a panel that has come off is no longer under the car.
-bool IsBodyPart(std::string_view name) {
-    constexpr std::array<std::string_view, 6> kParts{"body",   "front_bumper", "rear_bumper",
-                                                     "bonnet", "glass",        "tire"};
-    return std::ranges::find(kParts, name) != kParts.end();
-}
 
 /// In the car's own space.
 void AddParts(const GameObject& object, const Mat4& toCar, Bounds& box) {
@@ -35,6 +26,12 @@ void AddParts(const GameObject& object, const Mat4& toCar, Bounds& box) {
 }
 
 } // namespace
+
+bool IsBodyPart(std::string_view name) {
+    constexpr std::array<std::string_view, 6> kParts{"body",   "front_bumper", "rear_bumper",
+                                                     "bonnet", "glass",        "tire"};
+    return std::ranges::find(kParts, name) != kParts.end();
+}
 
 bool IsCarCut(const Camera& camera, const VehicleController& car) {
     const Mat4& toWorld = car.transform().WorldMatrix();
