@@ -1,6 +1,6 @@
 #include "host/services/EventLog.h"
 
-#include "host/services/Descriptor.h"
+#include "platform/core/Descriptor.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Time.h"
 

@@ -1,6 +1,6 @@
 #include "host/services/SideFile.h"
 
-#include "host/services/Descriptor.h"
+#include "platform/core/Descriptor.h"
 
 #include <fmt/format.h>
 

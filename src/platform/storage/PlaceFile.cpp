@@ -1,5 +1,6 @@
 #include "platform/storage/PlaceFile.h"
 
+#include "platform/core/Descriptor.h"
 #include "platform/core/Log.h"
 #include "platform/storage/RewriteFile.h"
 #include "platform/storage/SaveHealth.h"
@@ -17,24 +18,6 @@ namespace fs = std::filesystem;
 
 namespace PlaceFile {
 namespace {
-
-/// An open file, closed with the object unless it was closed by hand.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-    }
-    explicit operator bool() const { return m_descriptor >= 0; }
-    int get() const { return m_descriptor; }
-    /// close() can be the first to report a write that failed.
-    int Close() { return close(std::exchange(m_descriptor, -1)); }
-
-private:
-    int m_descriptor;
-};
 
 [[noreturn]] void Fail(const char* what, const fs::path& file, int error = errno) {
     throw std::system_error(error, std::generic_category(), what + (" " + file.string()));
