@@ -1,3 +1,5 @@
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Screen.h"
@@ -7,12 +9,72 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DrivingTest.h"
 #include "platform/vehicle/RouteFollower.h"
+#include "platform/vehicle/WheelCollider.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
 
 namespace {
 
 using ChaseTest = DrivingTest;
+
+/// A mesh that is only its box, for a part of the car whose size is all that matters here.
+std::shared_ptr<Mesh> BoxMesh(Vec3 low, Vec3 high) {
+    return std::make_shared<Mesh>(std::vector<MeshVertex>{{low}, {high}}, std::vector<uint32_t>{});
+}
+
+/// Gives the test car the parts that a player sees, as the game's car models have them: a body a
+/// little longer than its hull, and a tyre on each wheel. On those cars the tyres show some 0.13 m
+/// below the wheels' contact with the ground, as the body settles on its springs further than the
+/// wheels are shown to rise.
+void DrawCar(VehicleController& car) {
+    GameObject& root = car.gameObject();
+    root.CreateChild("body").AddComponent<MeshRenderer>().mesh =
+        BoxMesh({-0.9f, 0.15f, -2.1f}, {0.9f, 1.45f, 2.05f});
+    for (const Ref<WheelCollider>& wheel : car.wheels) {
+        const float radius = wheel->radius;
+        GameObject& tyre = wheel->model->CreateChild("tire");
+        tyre.transform().SetLocalPosition({0, -0.12f, 0});
+        tyre.AddComponent<MeshRenderer>().mesh =
+            BoxMesh({-0.12f, -radius, -radius}, {0.12f, radius, radius});
+    }
+}
+
+/// The box around the car's drawn parts, in its own space.
+Bounds DrawnBounds(const VehicleController& car) {
+    Bounds box;
+    const Mat4 toCar = glm::inverse(car.transform().WorldMatrix());
+    const std::function<void(const GameObject&)> add = [&](const GameObject& object) {
+        if (const auto* part = object.GetComponent<MeshRenderer>(); part && part->mesh)
+            box.Add(
+                part->mesh->LocalBounds().Transformed(toCar * object.transform().WorldMatrix()));
+        for (const auto& child : object.Children())
+            add(*child);
+    };
+    add(car.gameObject());
+    return box;
+}
+
+/// Whether every corner of the car as drawn, tyres and all, lies inside the chase camera's
+/// picture on a screen of the engine's size.
+bool Frames(const ChaseCamera& camera, const VehicleController& car) {
+    const Vec2 screen = Service<Screen>().Size();
+    const Transform& eye = camera.transform();
+    const Mat4 picture =
+        glm::perspective(glm::radians(camera.gameObject().Get<VirtualCamera>().fieldOfView),
+                         screen.x / screen.y, 0.3f, 1000.0f) *
+        glm::lookAt(eye.Position(), eye.Position() + eye.Forward(), eye.Up());
+    const Bounds drawn = DrawnBounds(car);
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? drawn.max.x : drawn.min.x, i & 2 ? drawn.max.y : drawn.min.y,
+                          i & 4 ? drawn.max.z : drawn.min.z);
+        const Vec4 clip = picture * car.transform().WorldMatrix() * Vec4(corner, 1);
+        if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
+            return false;
+    }
+    return true;
+}
 
 TEST_F(ChaseTest, TheCameraTrailsTheCarAndWidensWithSpeed) {
     auto& camera = Spawn<ChaseCamera>();
@@ -114,9 +176,12 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
         Restart(20);
         AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
         AddBlock(overhang.center, overhang.size).layer = PhysicsLayer::kCanopy;
-        const Transform& camera = Spawn<ChaseCamera>().transform();
+        DrawCar(*car);
+        const auto& chase = Spawn<ChaseCamera>();
+        const Transform& camera = chase.transform();
         RunFrames(); // Places the camera.
         int hidden = 0;
+        int cut = 0;
         float closest = 0; ///< The car's edge, in metres beyond the sheet's.
         float height = camera.Position().y;
         float steepestRise = 0; ///< Metres in one frame.
@@ -124,6 +189,7 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
             {.throttle = 0.5f, .steer = overhang.steer},
             [&] {
                 hidden += !CanSee(camera, *car);
+                cut += !Frames(chase, *car);
                 steepestRise = std::max(steepestRise, camera.Position().y - height);
                 height = camera.Position().y;
                 closest = std::max(closest, Position().x + car->size.x / 2 - overhang.center.x +
@@ -132,6 +198,7 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
             },
             4);
         EXPECT_EQ(hidden, 0);
+        EXPECT_EQ(cut, 0);
         EXPECT_GT(closest, 0.2f) << "the car never came under it";
         // Once past the sheet, the camera climbs back rather than jumping up.
         EXPECT_LT(steepestRise, 0.1f);
@@ -172,26 +239,6 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
     }
 }
 
-/// Whether every corner of the car's body, down to its wheels, lies inside the chase camera's
-/// picture on a screen of the engine's size.
-bool Frames(const ChaseCamera& camera, const VehicleController& car) {
-    const Vec2 screen = Service<Screen>().Size();
-    const Transform& eye = camera.transform();
-    const Mat4 picture =
-        glm::perspective(glm::radians(camera.gameObject().Get<VirtualCamera>().fieldOfView),
-                         screen.x / screen.y, 0.3f, 1000.0f) *
-        glm::lookAt(eye.Position(), eye.Position() + eye.Forward(), eye.Up());
-    const Vec3 half = car.size / 2.0f;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? car.size.y : 0,
-                          i & 4 ? half.z : -half.z);
-        const Vec4 clip = picture * car.transform().WorldMatrix() * Vec4(corner, 1);
-        if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
-            return false;
-    }
-    return true;
-}
-
 TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsItLeaves) {
     struct Block {
         Vec3 center, size;
@@ -208,6 +255,10 @@ TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsIt
           {{0, 2.8f, -3.55f}, {40, 0.2f, 2.3f}, true}}},
         {"a house wall under its eaves",
          {{{0, 4, -3.5f}, {30, 8, 1}}, {{0, 3.2f, -2.75f}, {30, 0.3f, 0.5f}, true}}},
+        // Climbed over the wall, the camera meets the porch as the car drives off under it, and
+        // has to drop under it at once.
+        {"a house wall with a porch roof over the drive",
+         {{{0, 4, -3.5f}, {30, 8, 1}}, {{0, 2.6f, 7}, {30, 0.2f, 12}, true}}},
         {"the gap between two houses, closed by a garden wall",
          {{{-3.2f, 4, -9}, {4, 8, 14}},
           {{3.2f, 4, -9}, {4, 8, 14}},
@@ -219,6 +270,7 @@ TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsIt
         for (const Block& block : wall.blocks)
             if (GameObject& added = AddBlock(block.center, block.size); block.canopy)
                 added.layer = PhysicsLayer::kCanopy;
+        DrawCar(*car);
         const auto& camera = Spawn<ChaseCamera>();
         const Transform& eye = camera.transform();
         RunFrames(); // Places the camera.
@@ -236,7 +288,7 @@ TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsIt
         };
         HoldUntil({.brake = 1}, look, 5);
         EXPECT_LT(std::abs(car->Speed()), 1) << "the car never came to rest against it";
-        HoldUntil({.throttle = 1}, look, 3);
+        HoldUntil({.throttle = 1}, look, 5);
         EXPECT_EQ(hidden, 0);
         EXPECT_EQ(cut, 0);
         EXPECT_GT(nearest, 0.9f * car->size.z);
