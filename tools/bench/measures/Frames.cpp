@@ -31,7 +31,7 @@ struct FrameLog {
     WorstLook worst;
     int cut = 0; ///< Frames in which some of the car lay outside the picture.
 
-    double Percent(int frames) const { return wall.Count() ? 100.0 * frames / wall.Count() : 0; }
+    double Percent(int frames) const { return speed.Count() ? 100.0 * frames / speed.Count() : 0; }
 };
 
 FrameCost Measure(playtest::Game& game, const std::function<void()>& simulate) {
@@ -73,10 +73,14 @@ FrameLog Record(playtest::Game& game, const Drive& drive, double seconds, int qu
         if (++frames <= kFramesToSettle)
             return;
         lines.Add(drive.name, quality, frames - kFramesToSettle, cost);
-        log.wall.Add(cost.wall);
-        log.mainCpu.Add(cost.mainCpu);
-        log.allCpu.Add(cost.allCpu);
-        log.simulation.Add(cost.simulation);
+        // The frame after a look pays for the look's targets and caches, which the game never
+        // draws, so its time is left out.
+        if (frames % kFramesPerLook != 1) {
+            log.wall.Add(cost.wall);
+            log.mainCpu.Add(cost.mainCpu);
+            log.allCpu.Add(cost.allCpu);
+            log.simulation.Add(cost.simulation);
+        }
         log.triangles.Add(cost.render.triangles);
         log.drawCalls.Add(cost.render.drawCalls);
         log.speed.Add(playtest::PlayerCar().Speed());
