@@ -111,6 +111,13 @@ void SetAsideLeftJournals(const fs::path& file) {
     }
 }
 
+/// The sound values of `database`, with what is wrong with each damaged one in `damaged`.
+Database::Values ReadSound(Database& database, std::map<std::string, std::string>& damaged) {
+    Database::Values values = database.ReadAll();
+    damaged = database.damaged();
+    return values;
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore(fs::path file)
@@ -233,9 +240,7 @@ KeyValueStore::Values KeyValueStore::Read(Damage& damaged) {
     CheckReadable(m_file);
     try {
         m_database = std::make_unique<Database>(m_file);
-        auto values = m_database->ReadAll();
-        damaged = m_database->damaged();
-        return values;
+        return ReadSound(*m_database, damaged);
     } catch (const DamagedStoreError&) {
         throw;
     } catch (const StorageError& error) {
@@ -246,16 +251,13 @@ KeyValueStore::Values KeyValueStore::Read(Damage& damaged) {
             IsEmptyOrMissing(WithSuffix(m_file, "-wal")) &&
             IsEmptyOrMissing(WithSuffix(m_file, "-journal"))) {
             Database snapshot(m_file, Database::Access::Snapshot);
-            auto values = snapshot.ReadAll();
-            damaged = snapshot.damaged();
+            auto values = ReadSound(snapshot, damaged);
             Failed(error);
             return values;
         }
         // A file that may only be read needs the shared index file.
         m_database = std::make_unique<Database>(m_file, Database::Access::Shared);
-        auto values = m_database->ReadAll();
-        damaged = m_database->damaged();
-        return values;
+        return ReadSound(*m_database, damaged);
     }
 }
 

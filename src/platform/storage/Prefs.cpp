@@ -21,19 +21,19 @@ KeyValueStore& Store() {
 /// or out of that type's range, is damage of that value alone, mended from the last good copy.
 template <class Stored>
 const Stored* Find(const std::string& key, bool (*fits)(const Stored&)) {
-    const StoredValue* value = Store().Find(key);
-    if (!value)
-        return nullptr;
-    const Stored* typed = std::get_if<Stored>(value);
-    if (typed && fits(*typed))
-        return typed;
     const auto sound = [fits](const StoredValue& candidate) {
         const Stored* stored = std::get_if<Stored>(&candidate);
         return stored && fits(*stored);
     };
-    value = Store().Mend(
-        key, sound,
-        fmt::format("the preference {} is {}", key, typed ? "out of range" : "of another type"));
+    const StoredValue* value = Store().Find(key);
+    if (!value)
+        return nullptr;
+    if (sound(*value))
+        return std::get_if<Stored>(value);
+    const bool ofItsType = std::holds_alternative<Stored>(*value);
+    value = Store().Mend(key, sound,
+                         fmt::format("the preference {} is {}", key,
+                                     ofItsType ? "out of range" : "of another type"));
     return value ? std::get_if<Stored>(value) : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -95,6 +96,13 @@ void ReadPrefs(Game& game, Arguments& arguments) {
     *game.options().output << values.dump() << std::endl;
 }
 
+/// Quits, stores `text` under `key` in `store` as it is, checksum and all, and starts again.
+void StoreBetweenRuns(Game& game, const char* store, const std::string& key, std::string text) {
+    game.Quit();
+    Database(game.options().dataDir / store).Write({key}, {{key, std::move(text)}});
+    game.Relaunch();
+}
+
 /// Between two runs, as a file damaged by hand or by another program would be.
 void WriteSave(Game& game, Arguments& arguments) {
     const std::string key = arguments.Text();
@@ -102,19 +110,13 @@ void WriteSave(Game& game, Arguments& arguments) {
     std::ifstream file(path);
     if (!file)
         throw Failure("cannot read " + path);
-    const std::string record{std::istreambuf_iterator<char>(file), {}};
-    game.Quit();
-    Database(game.options().dataDir / "save.db").Write({key}, {{key, record}});
-    game.Relaunch();
+    StoreBetweenRuns(game, "save.db", key, {std::istreambuf_iterator<char>(file), {}});
 }
 
 /// The same for a preference stored as text, as a file that only its reader can tell is wrong.
 void WritePref(Game& game, Arguments& arguments) {
     const std::string key = arguments.Text();
-    const std::string text = arguments.Text();
-    game.Quit();
-    Database(game.options().dataDir / "prefs.db").Write({key}, {{key, text}});
-    game.Relaunch();
+    StoreBetweenRuns(game, "prefs.db", key, arguments.Text());
 }
 
 void SkipIntro(Game&, Arguments&) {
