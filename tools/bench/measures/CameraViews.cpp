@@ -63,12 +63,18 @@ Vec3 OnGround(Vec3 place) {
 }
 
 /// How far in from a row's outer edge a car drives past it: under a shop's awning, but beside the
-/// wall that stands under the eaves of a house.
+/// wall that stands under the eaves of a house. The wall is looked for from the street, at the
+/// row's two ends and its middle, since a ray from inside a house finds no wall.
 float InFromEdge(const CanopyRow& row) {
-    constexpr float kLook = 4; ///< Metres.
-    const Vec3 edge = OnGround((row.start + row.end) / 2.0f) + kUp * 0.5f;
-    const auto wall = Physics::RaycastScenery(edge, -row.outwards, kLook);
-    return std::min(kUnderCanopy, (wall ? wall->distance : kLook) - kBeside);
+    constexpr float kLook = 4; ///< Metres out from the edge, and in.
+    float wallIn = kLook;      ///< Metres in from the edge to the nearest wall.
+    for (const float along : {0.0f, 0.5f, 1.0f}) {
+        const Vec3 edge = OnGround(glm::mix(row.start, row.end, along)) + kUp * 0.5f;
+        const auto wall =
+            Physics::RaycastScenery(edge + row.outwards * kLook, -row.outwards, 2 * kLook);
+        wallIn = std::min(wallIn, (wall ? wall->distance : 2 * kLook) - kLook);
+    }
+    return std::min(kUnderCanopy, wallIn - kBeside);
 }
 
 /// Looks at the car every so often, while it can be driven, for as long as it lives.
