@@ -52,6 +52,10 @@ std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float maxD
 /// As `RaycastScenery`, but canopies stop it too: for a camera, which must not look out of leaves.
 std::optional<RaycastHit> RaycastView(Vec3 origin, Vec3 direction, float maxDistance);
 
+/// As `RaycastView`, but props that stand at rest stop it too, though no vehicle does: for what
+/// a camera sees of a car past café tables and parasols.
+std::optional<RaycastHit> RaycastSight(Vec3 origin, Vec3 direction, float maxDistance);
+
 /// The enabled bodies whose origin lies within `radius` of `center`.
 std::vector<const RigidBody*> BodiesNear(Vec3 center, float radius, LayerMask layers);
 

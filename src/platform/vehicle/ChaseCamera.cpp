@@ -1,11 +1,12 @@
 #include "platform/vehicle/ChaseCamera.h"
 
+#include "platform/vehicle/ChaseSight.h"
+
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -13,191 +14,252 @@
 #include "platform/vehicle/VehicleTuning.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
+using namespace chase;
+
 constexpr int kPriority = 5;
 constexpr float kCutBeyond = 15;     ///< Metres moved in one frame, which only a teleport does.
-constexpr float kWallMargin = 0.45f; ///< Keeps the corners of the picture out of walls.
 constexpr float kLowRoof = 1.3f;     ///< Metres; no vehicle is framed as if it were lower.
 constexpr float kReferenceView = 36; ///< The field of view at which the tuned distance holds.
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;
-constexpr float kSqueezedWidening = 42; ///< Degrees, as is the tilt.
-constexpr float kSqueezedTilt = 22;
-constexpr float kClimbStep = 8; ///< Degrees between the slopes tried when a wall is close behind.
-constexpr float kBackOutRate = 12;      ///< Per second, for a camera nearer than it may be.
-constexpr float kSettled = 0.01f;       ///< Degrees of climb that are as good as none.
-constexpr float kRoomTolerance = 0.01f; ///< Metres.
-constexpr float kLowestDip = -5;        ///< Degrees, under a tree's crown that hangs over the car.
-/// Degrees kept between the car and the edges of the picture, and the widest view that keeps it.
-constexpr float kFrameMargin = 2;
-constexpr float kWidestFraming = 100;
+constexpr float kSqueezedTilt = 22;    ///< Degrees, for a camera that walls push in.
+constexpr float kBackOutRate = 12;     ///< Per second, for a camera nearer than it may be.
+constexpr float kSettled = 0.01f;      ///< Degrees of detour that are as good as none.
+constexpr float kLowestDip = -5;       ///< Degrees, under a tree's crown that hangs over the car.
 constexpr float kCentredAbove = 20;    ///< Degrees of climb from which the car is in the middle.
 constexpr float kClimbedReach = 1.25f; ///< Of the nearest distance, once the car is centred.
-constexpr float kBodyPadding = 0.15f;  ///< Metres around the body: mirrors, spoiler, sagging tyres.
+
+/// The detours tried, for a camera that has no room behind the car: climbs in steps of
+/// `kClimbStep` degrees, then swings round the car along the wall, a little raised or not. A
+/// degree of swing counts as `kSwingCost` of climb, since climbing over a wall keeps the player's
+/// sense of where ahead is.
+constexpr float kClimbStep = 8;
+constexpr std::array kSwings{30.0f, 60.0f, 90.0f, 120.0f, 150.0f};
+constexpr std::array kSwingClimbs{0.0f, 15.0f, 30.0f};
+constexpr float kSwingCost = 1.2f;
+/// Degrees of detour that the one on the way to is worth over the others, so that the camera does
+/// not rock between two that only just hold.
+constexpr float kStick = 12;
+/// Seconds that a cheaper detour must hold before the camera takes it.
+constexpr double kSureAfter = 0.3;
+/// Degrees round the car that a camera pushed up against it would have to swing through before it
+/// cuts there instead, and the share of the room that it needs below which it is pushed up.
+constexpr float kCutAcross = 40;
+constexpr float kPushedUp = 0.6f;
+/// What a degree of the way from where the camera is counts, against one of detour: it keeps to
+/// the side of the car that it is on.
+constexpr float kNearness = 0.5f;
+/// How much further than the nearest distance at which the whole car fits a camera stands.
+constexpr float kFitSlack = 1.1f;
+/// Towards a detour, or out of one that has lost its room, the camera eases at this rate per
+/// second, and never by more degrees per second than the second: it gets there in about half a
+/// second and never snaps.
+constexpr float kEaseRate = 6;
+constexpr float kFastestTurn = 150;
+/// The same for a camera that walls already push too close to the car.
+constexpr float kHurriedRate = 25;
+constexpr float kHurriedTurn = 300;
+/// Of its distance, how close a wall may push the camera in before it takes a detour instead.
+constexpr float kKeptReach = 0.8f;
+/// Of the room that a camera needs, what will do for a moment on its way to a detour.
+constexpr float kRoomEnough = 0.9f;
+/// Metres that the camera rises to look past a vehicle between it and the car, at this rate per
+/// second.
+constexpr float kTrafficLift = 1.2f;
+constexpr float kTrafficRate = 3;
+/// Metres per second above which one of the points looked at on the car may be hidden, since a post
+/// or a trunk flicks past; below it none may.
+constexpr float kCreeping = 3;
 
 float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
-}
-
-float HalfTangent(float fieldOfView) {
-    return std::tan(glm::radians(fieldOfView) / 2);
-}
-
-/// A trunk or a pole flicks past too quickly to be worth jumping in front of.
-bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
-    return std::ranges::none_of(std::array{across, -across}, [&](Vec3 shift) {
-        const Vec3 beside = NormalizeOr(hit.point + shift - focus, kUp);
-        return Physics::RaycastView(focus, beside, hit.distance + 2).has_value();
-    });
-}
-
-/// How far the camera can back away from `focus` along `direction`.
-float Clearance(Vec3 focus, Vec3 direction, float wanted) {
-    const Vec3 across = NormalizeOr(glm::cross(direction, kUp), kRight);
-    const Vec3 side = across * kWallMargin;
-    const float reach = wanted + kWallMargin;
-    float clear = reach;
-    for (const Vec3& offset : {side, -side, kUp * kWallMargin, -kUp * kWallMargin}) {
-        const Vec3 ray = glm::normalize(direction * reach + offset);
-        const auto hit = Physics::RaycastView(focus, ray, reach);
-        if (hit && !IsThin(focus, *hit, across))
-            clear = std::min(clear, hit->distance);
-    }
-    return std::max(clear - kWallMargin, 0.1f);
 }
 
 Vec3 Behind(float pitch, float yaw) {
     return FromEuler({pitch, yaw, 0}) * -kForward;
 }
 
-/// Whether the back of the vehicle shows from `eye`, or an eave or an awning over it is in the way.
-bool SeesTail(const VehicleController& vehicle, Vec3 eye) {
-    const Transform& body = vehicle.transform();
-    // A little inside the body, so that a wall that it touches does not count.
-    const Vec3 tail = body.Position() + body.Up() * (vehicle.size.y * 0.5f) -
-                      body.Forward() * (vehicle.size.z * 0.4f);
-    return !Physics::RaycastView(tail, NormalizeOr(eye - tail, kUp), glm::distance(tail, eye));
-}
+/// Degrees above the wanted slope of the camera's arm, or below it, and round the car from behind.
+struct Detour {
+    float climb = 0;
+    float swing = 0;
 
-/// A slope of the camera's arm, in degrees, and how far walls let it reach there.
-struct Slope {
-    float pitch;
-    float clear;
+    float Cost() const { return std::abs(climb) + kSwingCost * std::abs(swing); }
+    bool operator==(const Detour&) const = default;
 };
 
-/// Walks the arm's slope from `from` towards `limit` until walls leave it `nearest` metres from
-/// `focus` and it sees the vehicle's back. Between the slopes tried it interpolates, so that the
-/// camera moves smoothly as the car backs up to a wall. Keeps in `best` the roomiest slope tried.
-std::optional<float> Search(const VehicleController& vehicle, Vec3 focus, Slope from, float yaw,
-                            float limit, Vec2 nearestAndDistance, Slope& best) {
-    const auto [nearest, distance] = std::pair(nearestAndDistance.x, nearestAndDistance.y);
-    const float step = limit > from.pitch ? kClimbStep : -kClimbStep;
-    for (Slope tried = from; tried.pitch != limit;) {
-        const float pitch =
-            step > 0 ? std::min(tried.pitch + step, limit) : std::max(tried.pitch + step, limit);
-        const Vec3 back = Behind(pitch, yaw);
-        const Slope next{pitch, Clearance(focus, back, distance)};
-        if (next.clear > best.clear)
-            best = next;
-        // Where the camera will be once it has climbed there.
-        const Vec3 eye = focus + back * std::min({next.clear, distance, nearest * kClimbedReach});
-        if (next.clear >= nearest && SeesTail(vehicle, eye)) {
-            const float share =
-                tried.clear < nearest ? (next.clear - nearest) / (next.clear - tried.clear) : 0;
-            return glm::mix(next.pitch, tried.pitch, share);
-        }
-        tried = next;
+/// How far towards the middle of the picture a detour brings the car, from 0 to 1.
+float Centring(Detour detour) {
+    return std::min(std::abs(detour.climb) / kCentredAbove, 1.0f);
+}
+
+/// The way from one detour to another, round the car the short way.
+Detour Way(Detour from, Detour to) {
+    return {to.climb - from.climb, Wrapped(to.swing - from.swing)};
+}
+
+/// Every detour worth trying from a wanted slope of `level` degrees: under a roof, a swing has to
+/// dip too.
+std::vector<Detour> Detours(float level, float steepest) {
+    std::vector<Detour> detours{{}};
+    for (float slope = level + kClimbStep; slope < steepest; slope += kClimbStep)
+        detours.push_back({slope - level, 0});
+    if (steepest > level)
+        detours.push_back({steepest - level, 0});
+    std::vector<float> climbs(kSwingClimbs.begin(), kSwingClimbs.end());
+    if (kLowestDip < level) {
+        detours.push_back({kLowestDip - level, 0});
+        climbs.push_back(kLowestDip - level);
     }
+    // A dragged view may already look down steeply; no detour tips the arm past the steepest.
+    std::erase_if(climbs, [&](float climb) { return level + climb > steepest; });
+    for (const float swing : kSwings)
+        for (const float climb : climbs)
+            detours.insert(detours.end(), {{climb, swing}, {climb, -swing}});
+    for (const float climb : climbs)
+        detours.push_back({climb, 180});
+    return detours;
+}
+
+/// What a detour gives the camera this frame.
+struct Trial {
+    bool holds = false;   ///< It has room, it sees the car, and the car fits the picture there.
+    float room = 0;       ///< The share of what it needs that walls leave it.
+    int hidden = kPoints; ///< Points of the car hidden from it, counted only where it has room.
+};
+
+/// The camera's arm as it wants to be this frame, and what it needs.
+struct Arm {
+    const VehicleController& vehicle;
+    Vec3 focus;
+    Vec3 ahead;  ///< Where the focus will be in a moment.
+    float level; ///< Degrees, as is the yaw and the field of view.
+    float yaw;
+    float fieldOfView;
+    float distance; ///< Metres, as is the nearest.
+    float nearest;
+    const FreeView& free;
+
+    Vec3 Direction(Detour detour) const { return Behind(level + detour.climb, yaw + detour.swing); }
+
+    /// Metres from the focus at which the whole car fits the free part of the picture.
+    float Need(Detour detour) const {
+        const Vec3 back = Direction(detour);
+        const Vec2 aim(level + detour.climb, yaw + detour.swing);
+        float need = distance;
+        for (int pass = 0; pass < 2; ++pass)
+            need *= FrameVehicle(vehicle, focus + back * need, aim, fieldOfView, 0, free).overflow;
+        return std::max(need * kFitSlack, nearest);
+    }
+
+    /// How far the camera stands: climbed or dipped it comes in, so that the car does not shrink to
+    /// a toy.
+    float Boom(Detour detour, float need) const {
+        const float centring = Centring(detour);
+        const float near = std::min(distance, nearest * kClimbedReach);
+        return std::max(glm::mix(distance, near, centring), need);
+    }
+
+    /// The share of the room that the camera needs there that walls leave it, up to all of it.
+    float Room(Detour detour) const {
+        const float need = Need(detour);
+        return Clearance(focus, Direction(detour), need) / need;
+    }
+
+    /// Whether walls leave the camera nearly all the room that it needs there.
+    bool HasRoom(Detour detour) const { return Room(detour) >= kRoomEnough; }
+
+    /// Whether walls leave the camera `enough` room along `back` from the focus moved by `shift`,
+    /// and it sees the car there, moved as much, with no more than `hidden` points hidden.
+    bool Sees(Vec3 back, Vec2 boomAndEnough, Vec3 shift, int hidden) const {
+        const auto [boom, enough] = std::pair(boomAndEnough.x, boomAndEnough.y);
+        const float clear = Clearance(focus + shift, back, boom);
+        return clear >= enough &&
+               HiddenPoints(vehicle, focus + shift + back * std::min(clear, boom), shift) <= hidden;
+    }
+
+    /// Whether the detour has room now and in a moment, short of a wall that would push the
+    /// camera in by more than a little, and sees the car from there.
+    Trial Try(Detour detour) const {
+        const Vec3 back = Direction(detour);
+        const float need = Need(detour);
+        const float boom = Boom(detour, need);
+        const float enough = std::max(need, boom * kKeptReach);
+        const float clear = Clearance(focus, back, boom);
+        Trial trial{.room = clear / enough};
+        if (clear < enough)
+            return trial;
+        trial.hidden = HiddenPoints(vehicle, focus + back * std::min(clear, boom));
+        const bool creeping = glm::length(vehicle.rigidBody().Velocity()) < kCreeping;
+        const int hidden = creeping ? 0 : 1;
+        trial.holds = trial.hidden <= hidden &&
+                      (ahead == focus || Sees(back, {boom, enough}, ahead - focus, hidden));
+        return trial;
+    }
+};
+
+/// What taking a detour counts, from `at`: the detour itself and the way there.
+float Rank(Detour detour, Detour at) {
+    return detour.Cost() + kNearness * Way(at, detour).Cost();
+}
+
+/// The least detour that holds, counting the way there from `at`. Where none holds, as where the
+/// car has run into a wall and part of it is out of sight from everywhere, the one with room that
+/// hides least of it, or else the roomiest.
+Detour Choose(const Arm& arm, std::vector<Detour> detours, Detour at) {
+    std::ranges::sort(detours, {}, [&](const Detour& detour) { return Rank(detour, at); });
+    Detour best = at;
+    auto least = std::tuple(true, kPoints + 1, 0.0f);
+    for (const Detour& detour : detours) {
+        const Trial trial = arm.Try(detour);
+        if (trial.holds)
+            return detour;
+        const auto rank = std::tuple(trial.room < 1, trial.hidden, -trial.room);
+        if (rank < least)
+            std::tie(best, least) = std::pair(detour, rank);
+    }
+    return best;
+}
+
+/// A detour that holds and counts clearly less than `heading`, which holds too.
+std::optional<Detour> Cheaper(const Arm& arm, std::vector<Detour> detours, Detour heading,
+                              Detour at) {
+    const float most = Rank(heading, at) - kStick;
+    std::erase_if(detours, [&](const Detour& detour) { return Rank(detour, at) >= most; });
+    std::ranges::sort(detours, {}, [&](const Detour& detour) { return Rank(detour, at); });
+    for (const Detour& detour : detours)
+        if (arm.Try(detour).holds)
+            return detour;
     return std::nullopt;
 }
 
-/// The slope of the arm, in degrees, for a camera that the walls keep closer than `nearest` to
-/// `focus` at `wanted`: it climbs to look down on the car when it can, dips under what hangs over
-/// the car when it cannot, and otherwise takes the roomiest slope it found.
-float RoomySlope(const VehicleController& vehicle, Vec3 focus, Slope wanted, float yaw,
-                 Vec2 nearestAndDistance, Vec2 steepestAndLowest) {
-    Slope best = wanted;
-    for (const float limit :
-         {std::max(steepestAndLowest.x, wanted.pitch), std::min(steepestAndLowest.y, wanted.pitch)})
-        if (const auto pitch = Search(vehicle, focus, wanted, yaw, limit, nearestAndDistance, best))
-            return *pitch;
-    return best.pitch;
-}
-
-/// How much of `lift` the camera can rise above `eye` and still see the roof: all of it, half, or
-/// none, since a rise that looks over one edge can bring another between the camera and the car.
-float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
-    const Transform& body = vehicle.transform();
-    const Vec3 roof = body.Position() + body.Up() * vehicle.size.y;
-    for (const float share : {1.0f, 0.5f}) {
-        const Vec3 raised = eye + kUp * (lift * share);
-        const float length = glm::distance(roof, raised);
-        if (!Physics::RaycastView(roof, NormalizeOr(raised - roof, kUp), length))
-            return lift * share;
-    }
-    return 0;
-}
-
-struct Framing {
-    float pitch; ///< Degrees, as is the field of view.
-    float fieldOfView;
+/// A value on its way somewhere, and how fast it moves there, per second.
+struct Motion {
+    float value = 0;
+    float speed = 0;
 };
 
-/// Degrees above the line of sight of each corner of the vehicle's box, as the camera at `eye`
-/// sees it, and on either side of it.
-struct Corners {
-    std::array<Vec2, 8> angles; ///< Across, then up; across is 90 for a corner behind the eye.
-
-    Corners(const VehicleController& vehicle, Vec3 eye, Quat view) {
-        const Vec3 half = vehicle.size * 0.5f + kBodyPadding;
-        const Mat4& body = vehicle.transform().WorldMatrix();
-        const Quat toView = glm::inverse(view);
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 corner(i & 1 ? half.x : -half.x,
-                              i & 2 ? vehicle.size.y + kBodyPadding : -kBodyPadding,
-                              i & 4 ? half.z : -half.z);
-            const Vec3 seen = toView * (Vec3(body * Vec4(corner, 1)) - eye);
-            const float across = seen.z > 0.01f ? std::atan(std::abs(seen.x) / seen.z) : 90;
-            angles[i] = glm::degrees(Vec2(across, std::atan2(seen.y, seen.z)));
-        }
-    }
-};
-
-/// Tilts and widens the view just as much as keeps the whole of the vehicle in the picture, with a
-/// margin; a picture that already holds it is left as it is. A `centring` above 0 also tilts it
-/// that share of the way towards the vehicle's middle.
-Framing Frame(const VehicleController& vehicle, Vec3 eye, Vec2 pitchYaw, float fieldOfView,
-              float centring) {
-    const auto [pitch, yaw] = std::pair(pitchYaw.x, pitchYaw.y);
-    const Corners upright(vehicle, eye, FromEuler({pitch, yaw, 0}));
-    float lowest = 90;
-    float highest = -90;
-    for (const Vec2& angle : upright.angles) {
-        lowest = std::min(lowest, angle.y);
-        highest = std::max(highest, angle.y);
-    }
-    // Tilting the view down by some degrees raises every corner in it by as many.
-    const float span = highest - lowest + 2 * kFrameMargin;
-    Framing framing{pitch, std::max(fieldOfView, std::min(span, kWidestFraming))};
-    const float down = framing.fieldOfView / 2 - kFrameMargin;
-    const float least = -down - lowest;
-    const float most = down - highest;
-    const float towardsMiddle = -(lowest + highest) / 2 * centring;
-    framing.pitch += least <= most ? std::clamp(towardsMiddle, least, most) : (least + most) / 2;
-
-    const Vec2 screen = glm::max(Service<Screen>().Size(), 1.0f);
-    const float aspect = screen.x / screen.y;
-    const Corners tilted(vehicle, eye, FromEuler({framing.pitch, yaw, 0}));
-    for (const Vec2& angle : tilted.angles) {
-        const float side = std::min(angle.x + kFrameMargin, 89.0f);
-        const float needed = 2 * glm::degrees(std::atan(HalfTangent(2 * side) / aspect));
-        framing.fieldOfView = std::max(framing.fieldOfView, std::min(needed, kWidestFraming));
-    }
-    return framing;
+/// Moves towards `target` as a critically damped spring of `rate` per second does, so that it sets
+/// off gently and comes to rest without overshooting, and never faster than `fastest` per second.
+Motion Spring(Motion motion, float target, float rate, float fastest) {
+    const auto seconds = static_cast<float>(Time::Delta());
+    const float off = motion.value - target;
+    const float fading = std::exp(-rate * seconds);
+    const float push = (motion.speed + rate * off) * seconds;
+    Motion moved{target + (off + push) * fading, (motion.speed - rate * push) * fading};
+    moved.speed = std::clamp(moved.speed, -fastest, fastest);
+    moved.value = MoveTowards(motion.value, moved.value, fastest * seconds);
+    if (std::abs(moved.value - target) < kSettled && std::abs(moved.speed) < 1)
+        moved = {target, 0};
+    return moved;
 }
 
 } // namespace
@@ -229,24 +291,72 @@ struct ChaseCamera::Rig {
             orbit *= 1 - Damping(3, seconds);
     }
 
-    /// A wall too close behind makes the camera climb, to look down on the car from no nearer than
-    /// about its length, or dip under a crown of leaves. It settles back gently as the wall leaves
-    /// room, and goes at once where the slope that it is on has none.
-    void Detour(const VehicleController& vehicle, Vec2 levelAndYaw, Vec2 nearestAndDistance,
-                float clear, float settle) {
-        const auto [level, yaw] = std::pair(levelAndYaw.x, levelAndYaw.y);
-        const float nearest = nearestAndDistance.x;
-        const float wanted =
-            clear < nearest ? RoomySlope(vehicle, focus, {level, clear}, yaw, nearestAndDistance,
-                                         {tuning->camera.steepestClimb, kLowestDip}) -
-                                  level
-                            : 0;
-        const float settling = glm::mix(climb, wanted, settle);
-        const bool roomy = settling == 0 || Clearance(focus, Behind(level + settling, yaw),
-                                                      nearest) >= nearest - kRoomTolerance;
-        climb = std::abs(wanted) > std::abs(climb) || !roomy ? wanted : settling;
-        if (std::abs(climb) < kSettled)
-            climb = 0;
+    /// With no room behind the car, the camera climbs to look down on it, dips under what hangs
+    /// over it, or swings round it along the wall; it eases there, and settles back gently as the
+    /// wall leaves room, but not out of a detour that has lost its own.
+    void Avoid(const Arm& arm, bool cut) {
+        const Detour at{climb.value, swing.value};
+        const auto detours = Detours(arm.level, std::max(tuning->camera.steepestClimb, arm.level));
+        Steer(arm, detours, at, cut);
+        if (cut) {
+            climb = {heading.climb, 0};
+            swing = {heading.swing, 0};
+            return;
+        }
+        // Where walls already leave it too little room, it hurries.
+        const float room = arm.Room(at);
+        const bool cramped = room < kRoomEnough;
+        const bool lost = cramped || (at != Detour{} && !arm.Try(at).holds);
+        const float rate = cramped ? kHurriedRate : kEaseRate;
+        const float fastest = cramped ? kHurriedTurn : kFastestTurn;
+        const auto move = [&](Motion motion, float target) {
+            const bool settling = std::abs(target) < std::abs(motion.value) && !lost;
+            return Spring(motion, target, settling ? tuning->camera.settleRate : rate, fastest);
+        };
+        // Round a corner of the wall, one way of easing may cut through it where another keeps
+        // clear: swinging before coming down, or climbing before swinging.
+        const Motion climbed = move(climb, heading.climb);
+        Motion swung = move(swing, at.swing + Way(at, heading).swing);
+        swung.value = Wrapped(swung.value);
+        const Motion climbHeld{climb.value, 0};
+        const Motion swingHeld{swing.value, 0};
+        const std::array<std::pair<Motion, Motion>, 3> ways{
+            std::pair(climbed, swung), std::pair(climbHeld, swung), std::pair(climbed, swingHeld)};
+        const auto roomy = std::ranges::find_if(ways, [&](const auto& way) {
+            const Detour next{way.first.value, way.second.value};
+            return next == at ? !cramped : arm.HasRoom(next);
+        });
+        // Where walls push it right up to the car, now or on its way, and the way round the car
+        // is long, it cuts there, as a film does, rather than show the car up close all the way.
+        // A climb alone is always eased.
+        const bool blocked =
+            room < kPushedUp ||
+            (roomy == ways.end() && arm.Room({climbed.value, swung.value}) < kPushedUp);
+        if (blocked && std::abs(Way(at, heading).swing) > kCutAcross && arm.Try(heading).holds) {
+            climb = {heading.climb, 0};
+            swing = {heading.swing, 0};
+            return;
+        }
+        std::tie(climb, swing) = roomy != ways.end() ? *roomy : ways.front();
+    }
+
+    Detour At() const { return {climb.value, swing.value}; }
+
+    /// Picks the detour to move to: another as soon as the one on the way to no longer holds, and
+    /// a clearly cheaper one only once cheaper ones have held for a while, so that the camera does
+    /// not rock.
+    void Steer(const Arm& arm, const std::vector<Detour>& detours, Detour at, bool cut) {
+        if (cut || !arm.Try(heading).holds) {
+            heading = Choose(arm, detours, at);
+            cheaperFor = 0;
+            return;
+        }
+        const auto cheaper = Cheaper(arm, detours, heading, at);
+        cheaperFor = cheaper && *cheaper == cheaperOne ? cheaperFor + Time::Delta() : 0;
+        if (cheaper)
+            cheaperOne = *cheaper;
+        if (cheaper && cheaperFor >= kSureAfter)
+            std::tie(heading, cheaperFor) = std::pair(*cheaper, 0.0);
     }
 
     std::shared_ptr<const VehicleTuning> tuning = VehicleTuning::Shared();
@@ -259,9 +369,14 @@ struct ChaseCamera::Rig {
     float fieldOfView = 0;
     float pace = 0; ///< From 0 at rest to 1, a little behind the car.
     float sinceDrag = 0;
-    float reach = 1;  ///< The share of the wanted distance that walls leave.
-    float climb = 0;  ///< Degrees above the wanted slope, or below it, for a wall close behind.
-    float height = 0; ///< Metres above the focus.
+    float reach = 1; ///< The share of the wanted distance that walls leave.
+    Motion climb;    ///< Of the detour that the camera is on.
+    Motion swing;
+    Detour heading;        ///< The detour that it moves to.
+    double cheaperFor = 0; ///< Seconds for which a cheaper detour has held.
+    Detour cheaperOne;
+    float height = 0;      ///< Metres above the focus.
+    float trafficLift = 0; ///< Metres, to look past another vehicle.
 };
 
 ChaseCamera::ChaseCamera() : m_rig(std::make_unique<Rig>()) {}
@@ -303,6 +418,7 @@ void ChaseCamera::LateUpdate() {
     rig.FollowFocus(*vehicle, blend(12));
     rig.ReturnOrbit(Time::Delta());
 
+    // Eased towards its limits as they change, the view never widens past them to frame the car.
     float& fieldOfView = rig.fieldOfView;
     const float pace = InverseLerp(0, tuning.widestAtSpeed, vehicle->Speed());
     fieldOfView = glm::mix(fieldOfView, glm::mix(minFieldOfView, maxFieldOfView, pace), blend(4));
@@ -314,29 +430,39 @@ void ChaseCamera::LateUpdate() {
     rig.pace = glm::mix(rig.pace, pace, blend(2));
     const float level =
         tuning.elevation + tuning.riseWithSpeed * rig.pace + rig.slope + rig.orbit.y;
-    const float yaw = rig.yaw + rig.orbit.x;
-    const Vec3 wanted = Behind(level, yaw);
-    float clear = Clearance(rig.focus, wanted, distance);
-
-    const float nearest = std::min(tuning.nearestPerLength * vehicle->size.z, distance);
-    rig.Detour(*vehicle, {level, yaw}, {nearest, distance}, clear, blend(tuning.settleRate));
-    const float pitch = level + rig.climb;
-    const Vec3 back = rig.climb != 0 ? Behind(pitch, yaw) : wanted;
-    // Up there it comes in, so that the car does not shrink to a toy.
-    const float centring = std::min(std::abs(rig.climb) / kCentredAbove, 1.0f);
-    const float boom = glm::mix(distance, std::min(distance, nearest * kClimbedReach), centring);
-    if (rig.climb != 0)
-        clear = Clearance(rig.focus, back, boom);
+    const Vec3 ahead = FocusAhead(*vehicle, rig.focus);
+    const Arm arm{*vehicle,
+                  rig.focus,
+                  ahead,
+                  level,
+                  rig.yaw + rig.orbit.x,
+                  fieldOfView,
+                  distance,
+                  std::min(tuning.nearestPerLength * vehicle->size.z, distance),
+                  freeView};
+    rig.Avoid(arm, cut);
+    const Detour detour = rig.At();
+    const float pitch = level + detour.climb;
+    const float yaw = arm.yaw + detour.swing;
+    const Vec3 back = arm.Direction(detour);
+    const Vec3 wanted = arm.Direction({});
+    const float need = arm.Need(detour);
+    const float boom = arm.Boom(detour, need);
+    const float clear = Clearance(rig.focus, back, boom);
     // Nearer than it may be, it backs out quickly.
-    const float backOut = rig.reach * boom < nearest ? kBackOutRate : 3;
+    const float backOut = rig.reach * boom < need ? kBackOutRate : 3;
     rig.reach = std::min(clear / boom, glm::mix(rig.reach, clear / boom, blend(backOut)));
 
-    // Pushed in by a wall, the camera keeps the height it would have had, and widens, to look
+    // Pushed in by a wall, the camera keeps the height it would have had, and tilts down, to look
     // over the roof.
     const float squeeze = 1 - rig.reach;
     const Vec3 pushedIn = rig.focus + back * (boom * rig.reach);
-    const float rise =
-        std::max(back.y * boom * squeeze - (back.y * boom - wanted.y * distance), 0.0f);
+    // Dipped under what hangs over the car, it rises again where nothing is overhead.
+    const float climbed = back.y * boom - wanted.y * distance;
+    // A truck or a police car between the camera and the car lifts it a little, to look past.
+    const bool blocked = !cut && TrafficBetween(*vehicle, pushedIn);
+    rig.trafficLift = glm::mix(rig.trafficLift, blocked ? kTrafficLift : 0, blend(kTrafficRate));
+    const float rise = std::max(back.y * boom * squeeze - climbed, 0.0f) + rig.trafficLift;
     const auto ceiling = Physics::RaycastView(pushedIn, kUp, rise + kWallMargin);
     const float room = ceiling ? std::max(ceiling->distance - kWallMargin, 0.0f) : rise;
     const float lift = room > 0 ? SightedLift(*vehicle, pushedIn, room) : 0;
@@ -346,8 +472,8 @@ void ChaseCamera::LateUpdate() {
     const float headroom = std::max(rig.height + rig.focus.y - pushedIn.y, 0.0f);
     const Vec3 eye = pushedIn + kUp * headroom;
     const float lookDown = kSqueezedTilt * squeeze * squeeze - tuning.lookAbove * widening;
-    const Framing framing = Frame(*vehicle, eye, {pitch + lookDown, yaw},
-                                  fieldOfView + kSqueezedWidening * squeeze * squeeze, centring);
-    rig.view->fieldOfView = framing.fieldOfView;
+    const Framing framing = FrameVehicle(*vehicle, eye, {pitch + lookDown, yaw}, fieldOfView,
+                                         Centring(detour), freeView);
+    rig.view->fieldOfView = fieldOfView;
     transform().SetPose(eye, FromEuler({framing.pitch, yaw, 0}));
 }

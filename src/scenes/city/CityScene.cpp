@@ -31,7 +31,14 @@ void AddIsland(GameManager& city) {
 
 void AddCameras(GameManager& city, UIGamePlayManager& hud) {
     city.camGame = CameraBrain::CreateRig();
-    GameObject::Create("Chase Camera").AddComponent<ChaseCamera>().camera = city.camGame;
+    ChaseCamera& chase = GameObject::Create("Chase Camera").AddComponent<ChaseCamera>();
+    chase.camera = city.camGame;
+    // On the HUD's 1920 x 1080 canvas, as a 16:9 screen lays it out: the mission clock reaches 116
+    // down from the top; the steering pads, the speed dial and the pedals about 290 up from the
+    // bottom (the handbrake and the nitro button, further out, higher); and between the pads (to
+    // 512 from the left) and the dial (from 1168) the picture is free down to the banner along its
+    // foot, some 100 high.
+    chase.freeView = {.top = 0.76f, .bottom = -0.45f, .gap = {-0.46f, 0.21f}, .gapBottom = -0.8f};
 
     city.volume = GameObject::Create("Post-processing").AddComponent<PostVolume>();
     city.volume->Add<LensDistortion>();

@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -56,9 +57,11 @@ Bounds DrawnBounds(const VehicleController& car) {
     return box;
 }
 
-/// Whether every corner of the car as drawn, tyres and all, lies inside the chase camera's
-/// picture on a screen of the engine's size.
-bool Frames(const ChaseCamera& camera, const VehicleController& car) {
+/// Where the car as drawn, tyres and all, lies in the chase camera's picture on a screen of the
+/// engine's size: its lowest and highest corners, from -1 to 1 each way. Nothing when a corner
+/// lies behind the camera.
+std::optional<std::pair<Vec2, Vec2>> InPicture(const ChaseCamera& camera,
+                                               const VehicleController& car) {
     const Vec2 screen = Service<Screen>().Size();
     const Transform& eye = camera.transform();
     const Mat4 picture =
@@ -66,14 +69,35 @@ bool Frames(const ChaseCamera& camera, const VehicleController& car) {
                          screen.x / screen.y, 0.3f, 1000.0f) *
         glm::lookAt(eye.Position(), eye.Position() + eye.Forward(), eye.Up());
     const Bounds drawn = DrawnBounds(car);
+    std::pair<Vec2, Vec2> box(Vec2(10), Vec2(-10));
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? drawn.max.x : drawn.min.x, i & 2 ? drawn.max.y : drawn.min.y,
                           i & 4 ? drawn.max.z : drawn.min.z);
         const Vec4 clip = picture * car.transform().WorldMatrix() * Vec4(corner, 1);
-        if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
-            return false;
+        if (clip.w <= 0)
+            return std::nullopt;
+        box = {glm::min(box.first, Vec2(clip) / clip.w), glm::max(box.second, Vec2(clip) / clip.w)};
     }
-    return true;
+    return box;
+}
+
+/// Whether the whole car lies inside the chase camera's picture.
+bool Frames(const ChaseCamera& camera, const VehicleController& car) {
+    const auto box = InPicture(camera, car);
+    return box && glm::all(glm::greaterThanEqual(box->first, Vec2(-1))) &&
+           glm::all(glm::lessThanEqual(box->second, Vec2(1)));
+}
+
+/// Whether the car keeps to the part of the picture that `free` leaves it: below the top, above
+/// the gap's foot, and above the bottom once it reaches well past the gap's edges.
+bool KeepsTo(const ChaseCamera& camera, const VehicleController& car, const FreeView& free) {
+    constexpr float kSoftness = 0.25f; ///< Past the gap's edges, where it may still sit low.
+    const auto box = InPicture(camera, car);
+    if (!box || !Frames(camera, car))
+        return false;
+    const auto [low, high] = *box;
+    const bool inGap = low.x > free.gap.x - kSoftness && high.x < free.gap.y + kSoftness;
+    return high.y <= free.top && low.y >= (inGap ? free.gapBottom : free.bottom);
 }
 
 TEST_F(ChaseTest, TheCameraTrailsTheCarAndWidensWithSpeed) {
@@ -92,6 +116,29 @@ TEST_F(ChaseTest, TheCameraTrailsTheCarAndWidensWithSpeed) {
     EXPECT_GT(camera.transform().Position().x, 4);
     RunSeconds(3.5);
     EXPECT_NEAR(camera.transform().Position().x, 0, 0.2f);
+}
+
+TEST_F(ChaseTest, TheCarKeepsToThePartOfThePictureThatTheHudLeavesFree) {
+    // Controls on either side of a gap left of the middle, a clock at the top.
+    const FreeView free{.top = 0.6f, .bottom = -0.1f, .gap = {-0.5f, 0.1f}, .gapBottom = -0.6f};
+    AddBlock({0, 4, -9}, {30, 8, 1});
+    auto& camera = Spawn<ChaseCamera>();
+    camera.freeView = free;
+    DrawCar(*car);
+    const float& fieldOfView = camera.gameObject().Get<VirtualCamera>().fieldOfView;
+    int outside = 0;
+    const auto look = [&] {
+        outside += !KeepsTo(camera, *car, free);
+        return false;
+    };
+    RunFrames();
+    look();
+    // Away from the wall and round a bend at speed, then back up to the wall.
+    HoldUntil({.throttle = 1}, look, 4);
+    HoldUntil({.throttle = 1, .steer = 0.6f}, look, 2);
+    EXPECT_GT(fieldOfView, camera.minFieldOfView + 10) << "it never came to speed";
+    HoldUntil({.brake = 1}, look, 6);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(ChaseTest, TheCameraStaysOutOfWallsButDoesNotJumpForPoles) {
@@ -239,7 +286,7 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
     }
 }
 
-TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsItLeaves) {
+TEST_F(ChaseTest, BackedIntoAWallTheCameraEasesRoundToTheWholeCarAndComesBackAsItLeaves) {
     struct Block {
         Vec3 center, size;
         bool canopy = false; ///< Seen only by the camera's rays, as a roof's eaves are.
@@ -278,9 +325,16 @@ TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsIt
         int cut = 0;
         float nearest = 100; ///< Metres from the camera to the middle of the car.
         float furthestBack = 0;
+        float widest = 0;       ///< Degrees of the view.
+        float sharpestTurn = 0; ///< Degrees that the view turned in one frame.
+        Vec3 looking = eye.Forward();
         const auto look = [&] {
             hidden += !CanSee(eye, *car);
             cut += !Frames(camera, *car);
+            widest = std::max(widest, camera.gameObject().Get<VirtualCamera>().fieldOfView);
+            const float turn = std::clamp(glm::dot(looking, eye.Forward()), -1.0f, 1.0f);
+            sharpestTurn = std::max(sharpestTurn, glm::degrees(std::acos(turn)));
+            looking = eye.Forward();
             const Vec3 middle = car->transform().Position() + kUp * (car->size.y / 2);
             nearest = std::min(nearest, glm::distance(eye.Position(), middle));
             furthestBack = std::min(furthestBack, Position().z);
@@ -293,6 +347,9 @@ TEST_F(ChaseTest, BackedIntoAWallTheCameraLooksDownOnTheWholeCarAndComesBackAsIt
         EXPECT_EQ(cut, 0);
         EXPECT_GT(nearest, 0.9f * car->size.z);
         EXPECT_LT(furthestBack, -0.5f) << "the car never backed up";
+        // It frames the car by where it stands, not by widening its view, and eases there.
+        EXPECT_LE(widest, camera.maxFieldOfView);
+        EXPECT_LT(sharpestTurn, 9);
 
         // Well clear of it, the camera is back behind the car, low and at its usual distance.
         const Vec3 offset = eye.Position() - car->transform().Position();

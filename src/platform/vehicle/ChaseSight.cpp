@@ -1,0 +1,86 @@
+#include "platform/vehicle/ChaseSight.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <array>
+
+namespace chase {
+namespace {
+
+constexpr float kAboveRoof = 0.2f; ///< Metres, where the look for traffic starts.
+constexpr float kLookAhead = 0.5f; ///< Seconds.
+
+/// A trunk or a pole flicks past too quickly to be worth jumping in front of.
+bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
+    return std::ranges::none_of(std::array{across, -across}, [&](Vec3 shift) {
+        const Vec3 beside = NormalizeOr(hit.point + shift - focus, kUp);
+        return Physics::RaycastView(focus, beside, hit.distance + 2).has_value();
+    });
+}
+
+} // namespace
+
+float Clearance(Vec3 focus, Vec3 direction, float wanted) {
+    const Vec3 across = NormalizeOr(glm::cross(direction, kUp), kRight);
+    const Vec3 side = across * kWallMargin;
+    const float reach = wanted + kWallMargin;
+    float clear = reach;
+    for (const Vec3& offset : {side, -side, kUp * kWallMargin, -kUp * kWallMargin}) {
+        const Vec3 ray = glm::normalize(direction * reach + offset);
+        const auto hit = Physics::RaycastView(focus, ray, reach);
+        if (hit && !IsThin(focus, *hit, across))
+            clear = std::min(clear, hit->distance);
+    }
+    return std::max(clear - kWallMargin, 0.1f);
+}
+
+int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift) {
+    const Mat4& body = vehicle.transform().WorldMatrix();
+    const Vec3 half = vehicle.size * Vec3(0.4f, 1, 0.4f);
+    const float roof = vehicle.size.y * 0.85f;
+    const float low = vehicle.size.y * 0.2f;
+    const std::array<Vec3, kPoints> points{
+        Vec3(half.x, roof, half.z),   Vec3(-half.x, roof, half.z), Vec3(half.x, roof, -half.z),
+        Vec3(-half.x, roof, -half.z), Vec3(half.x, low, half.z),   Vec3(-half.x, low, -half.z)};
+    return static_cast<int>(std::ranges::count_if(points, [&](Vec3 point) {
+        const Vec3 from = Vec3(body * Vec4(point, 1)) + shift;
+        return Physics::RaycastSight(from, NormalizeOr(eye - from, kUp), glm::distance(from, eye))
+            .has_value();
+    }));
+}
+
+bool TrafficBetween(const VehicleController& vehicle, Vec3 eye) {
+    const Vec3 roof = vehicle.transform().Position() + kUp * (vehicle.size.y + kAboveRoof);
+    const auto hit = Physics::Raycast(roof, NormalizeOr(eye - roof, kUp), glm::distance(roof, eye),
+                                      PhysicsLayer::Mask(PhysicsLayer::kVehicle));
+    return hit && hit->gameObject->GetComponentInParent<VehicleController>() != &vehicle;
+}
+
+float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
+    const Transform& body = vehicle.transform();
+    const Vec3 roof = body.Position() + body.Up() * vehicle.size.y;
+    for (const float share : {1.0f, 0.5f}) {
+        const Vec3 raised = eye + kUp * (lift * share);
+        const float length = glm::distance(roof, raised);
+        if (!Physics::RaycastSight(roof, NormalizeOr(raised - roof, kUp), length))
+            return lift * share;
+    }
+    return 0;
+}
+
+Vec3 FocusAhead(const VehicleController& vehicle, Vec3 focus) {
+    const Vec3 velocity = vehicle.rigidBody().Velocity();
+    const float travel = glm::length(velocity) * kLookAhead;
+    if (travel < 0.1f)
+        return focus;
+    const Vec3 way = velocity / glm::length(velocity);
+    const float reach = vehicle.size.z / 2;
+    const auto hit = Physics::RaycastScenery(focus, way, travel + reach);
+    return focus + way * (hit ? std::max(hit->distance - reach, 0.0f) : travel);
+}
+
+} // namespace chase
