@@ -45,7 +45,8 @@ int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift) {
     const float low = vehicle.size.y * 0.2f;
     const std::array<Vec3, kPoints> points{
         Vec3(half.x, roof, half.z),   Vec3(-half.x, roof, half.z), Vec3(half.x, roof, -half.z),
-        Vec3(-half.x, roof, -half.z), Vec3(half.x, low, half.z),   Vec3(-half.x, low, -half.z)};
+        Vec3(-half.x, roof, -half.z), Vec3(half.x, low, half.z),   Vec3(-half.x, low, half.z),
+        Vec3(half.x, low, -half.z),   Vec3(-half.x, low, -half.z)};
     return static_cast<int>(std::ranges::count_if(points, [&](Vec3 point) {
         const Vec3 from = Vec3(body * Vec4(point, 1)) + shift;
         return Physics::RaycastSight(from, NormalizeOr(eye - from, kUp), glm::distance(from, eye))
