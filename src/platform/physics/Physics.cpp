@@ -21,8 +21,8 @@ std::optional<RaycastHit> Physics::RaycastView(Vec3 origin, Vec3 direction, floa
 
 std::optional<RaycastHit> Physics::RaycastSight(Vec3 origin, Vec3 direction, float maxDistance) {
     constexpr int kStill = SolidGroup::kScenery | SolidGroup::kCanopy | SolidGroup::kResting;
-    return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kStill,
-                                         ~PhysicsLayer::Mask(PhysicsLayer::kVehicle)});
+    return Service<PhysicsWorld>().Cast(
+        {origin, direction, maxDistance, kStill, ~PhysicsLayer::Mask(PhysicsLayer::kVehicle)});
 }
 
 std::vector<const RigidBody*> Physics::BodiesNear(Vec3 center, float radius, LayerMask layers) {
