@@ -147,6 +147,8 @@ struct Arm {
     float distance; ///< Metres, as is the nearest.
     float nearest;
     const FreeView& free;
+    /// The detours tried this frame, and what they gave: the same one is tried more than once.
+    mutable std::vector<std::pair<Detour, Trial>> tried;
 
     Vec3 Direction(Detour detour) const { return Behind(level + detour.climb, yaw + detour.swing); }
 
@@ -189,6 +191,14 @@ struct Arm {
     /// Whether the detour has room now and in a moment, short of a wall that would push the
     /// camera in by more than a little, and sees the car from there.
     Trial Try(Detour detour) const {
+        const auto known = std::ranges::find(tried, detour, &std::pair<Detour, Trial>::first);
+        if (known != tried.end())
+            return known->second;
+        return tried.emplace_back(detour, TryAfresh(detour)).second;
+    }
+
+private:
+    Trial TryAfresh(Detour detour) const {
         const Vec3 back = Direction(detour);
         const float need = Need(detour);
         const float boom = Boom(detour, need);
@@ -211,11 +221,16 @@ float Rank(Detour detour, Detour at) {
     return detour.Cost() + kNearness * Way(at, detour).Cost();
 }
 
+/// The detours, the least counting first.
+void SortByRank(std::vector<Detour>& detours, Detour at) {
+    std::ranges::sort(detours, {}, [&](const Detour& detour) { return Rank(detour, at); });
+}
+
 /// The least detour that holds, counting the way there from `at`. Where none holds, as where the
 /// car has run into a wall and part of it is out of sight from everywhere, the one with room that
 /// hides least of it, or else the roomiest.
 Detour Choose(const Arm& arm, std::vector<Detour> detours, Detour at) {
-    std::ranges::sort(detours, {}, [&](const Detour& detour) { return Rank(detour, at); });
+    SortByRank(detours, at);
     Detour best = at;
     auto least = std::tuple(true, kPoints + 1, 0.0f);
     for (const Detour& detour : detours) {
@@ -234,7 +249,7 @@ std::optional<Detour> Cheaper(const Arm& arm, std::vector<Detour> detours, Detou
                               Detour at) {
     const float most = Rank(heading, at) - kStick;
     std::erase_if(detours, [&](const Detour& detour) { return Rank(detour, at) >= most; });
-    std::ranges::sort(detours, {}, [&](const Detour& detour) { return Rank(detour, at); });
+    SortByRank(detours, at);
     for (const Detour& detour : detours)
         if (arm.Try(detour).holds)
             return detour;
@@ -373,7 +388,7 @@ struct ChaseCamera::Rig {
     Motion climb;    ///< Of the detour that the camera is on.
     Motion swing;
     Detour heading;        ///< The detour that it moves to.
-    double cheaperFor = 0; ///< Seconds for which a cheaper detour has held.
+    double cheaperFor = 0; ///< Seconds for which `cheaperOne`, a cheaper detour, has held.
     Detour cheaperOne;
     float height = 0;      ///< Metres above the focus.
     float trafficLift = 0; ///< Metres, to look past another vehicle.
