@@ -59,6 +59,8 @@ Collider* AddNodeCollider(GameObject& object) {
 
     if (node.extras["canopy"].Or(false))
         object.layer = PhysicsLayer::kCanopy;
+    else if (node.extras["screen"].Or(false))
+        object.layer = PhysicsLayer::kScreen;
     const std::string kind = node.extras["collider"].String();
     Collider& collider = kind == "mesh" || kind == "convex"
                              ? AddMeshShaped(object, node, kind == "convex")

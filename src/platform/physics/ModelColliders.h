@@ -9,6 +9,7 @@ class GameObject;
 ///     "size", "center", "radius", "height": where left out, the node's mesh gives them
 ///     "trigger": true
 ///     "canopy": true: nothing touches it, and only the camera keeps out of it
+///     "screen": true: nothing touches it, but it hides a car from the camera's sight
 ///     "tag": the object's tag, with or without a collider
 
 /// Gives the object made from one node its collider; null when the node asks for none. Throws

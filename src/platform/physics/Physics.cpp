@@ -6,7 +6,7 @@
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            LayerMask layers) {
-    constexpr int kEverySolid = ~SolidGroup::kCanopy;
+    constexpr int kEverySolid = ~(SolidGroup::kCanopy | SolidGroup::kScreen);
     return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kEverySolid, layers});
 }
 
@@ -20,7 +20,8 @@ std::optional<RaycastHit> Physics::RaycastView(Vec3 origin, Vec3 direction, floa
 }
 
 std::optional<RaycastHit> Physics::RaycastSight(Vec3 origin, Vec3 direction, float maxDistance) {
-    constexpr int kStill = SolidGroup::kScenery | SolidGroup::kCanopy | SolidGroup::kResting;
+    constexpr int kStill =
+        SolidGroup::kScenery | SolidGroup::kCanopy | SolidGroup::kScreen | SolidGroup::kResting;
     return Service<PhysicsWorld>().Cast(
         {origin, direction, maxDistance, kStill, ~PhysicsLayer::Mask(PhysicsLayer::kVehicle)});
 }

@@ -170,10 +170,11 @@ struct Arm {
         return std::max(glm::mix(distance, near, centring), need);
     }
 
-    /// The share of the room that the camera needs there that walls leave it, up to all of it.
-    float Room(Detour detour) const {
+    /// The share of the room that the camera needs there that walls leave it, up to all of it; with
+    /// `shift`, once the focus has moved by that much.
+    float Room(Detour detour, Vec3 shift = {}) const {
         const float need = Need(detour);
-        return Clearance(focus, Direction(detour), need) / need;
+        return Clearance(focus + shift, Direction(detour), need) / need;
     }
 
     /// Whether walls leave the camera nearly all the room that it needs there.
@@ -242,6 +243,13 @@ Detour Choose(const Arm& arm, std::vector<Detour> detours, Detour at) {
             std::tie(best, least) = std::pair(detour, rank);
     }
     return best;
+}
+
+/// Where no detour holds, whether `trial` is clearly better than `than`: it has room where the
+/// other has none, or it hides more than one point fewer of the car.
+bool ClearlyBetter(const Trial& trial, const Trial& than) {
+    constexpr int kFewer = 2;
+    return (trial.room >= 1 && than.room < 1) || trial.hidden + kFewer <= than.hidden;
 }
 
 /// A detour that holds and counts clearly less than `heading`, which holds too.
@@ -318,9 +326,11 @@ struct ChaseCamera::Rig {
             swing = {heading.swing, 0};
             return;
         }
-        // Where walls already leave it too little room, it hurries.
+        // Where walls already leave it too little room, or soon will, it hurries.
         const float room = arm.Room(at);
-        const bool cramped = room < kRoomEnough;
+        const bool cramped =
+            room < kRoomEnough ||
+            (arm.ahead != arm.focus && arm.Room(at, arm.ahead - arm.focus) < kRoomEnough);
         const bool lost = cramped || (at != Detour{} && !arm.Try(at).holds);
         const float rate = cramped ? kHurriedRate : kEaseRate;
         const float fastest = cramped ? kHurriedTurn : kFastestTurn;
@@ -342,12 +352,14 @@ struct ChaseCamera::Rig {
             return next == at ? !cramped : arm.HasRoom(next);
         });
         // Where walls push it right up to the car, now or on its way, and the way round the car
-        // is long, it cuts there, as a film does, rather than show the car up close all the way.
-        // A climb alone is always eased.
+        // is long, it cuts there, as a film does, rather than show the car up close all the way:
+        // to wherever it is heading that has room, even if something there hides a little of the
+        // car. A climb alone is always eased.
         const bool blocked =
             room < kPushedUp ||
             (roomy == ways.end() && arm.Room({climbed.value, swung.value}) < kPushedUp);
-        if (blocked && std::abs(Way(at, heading).swing) > kCutAcross && arm.Try(heading).holds) {
+        if (blocked && std::abs(Way(at, heading).swing) > kCutAcross &&
+            arm.Try(heading).room >= 1) {
             climb = {heading.climb, 0};
             swing = {heading.swing, 0};
             return;
@@ -362,7 +374,12 @@ struct ChaseCamera::Rig {
     /// not rock.
     void Steer(const Arm& arm, const std::vector<Detour>& detours, Detour at, bool cut) {
         if (cut || !arm.Try(heading).holds) {
-            heading = Choose(arm, detours, at);
+            // Where nothing holds, it keeps to the detour that it is on its way to unless another
+            // is clearly better, rather than rock between those that hide a point more or less.
+            const Detour chosen = Choose(arm, detours, at);
+            const Trial trial = arm.Try(chosen);
+            if (cut || trial.holds || ClearlyBetter(trial, arm.Try(heading)))
+                heading = chosen;
             cheaperFor = 0;
             return;
         }

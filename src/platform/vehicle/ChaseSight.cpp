@@ -43,10 +43,12 @@ int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift) {
     const Vec3 half = vehicle.size * Vec3(0.4f, 1, 0.4f);
     const float roof = vehicle.size.y * 0.85f;
     const float low = vehicle.size.y * 0.2f;
+    const float middle = vehicle.size.y * 0.5f;
     const std::array<Vec3, kPoints> points{
         Vec3(half.x, roof, half.z),   Vec3(-half.x, roof, half.z), Vec3(half.x, roof, -half.z),
         Vec3(-half.x, roof, -half.z), Vec3(half.x, low, half.z),   Vec3(-half.x, low, half.z),
-        Vec3(half.x, low, -half.z),   Vec3(-half.x, low, -half.z)};
+        Vec3(half.x, low, -half.z),   Vec3(-half.x, low, -half.z), Vec3(0, middle, half.z),
+        Vec3(0, middle, -half.z),     Vec3(half.x, middle, 0),     Vec3(-half.x, middle, 0)};
     return static_cast<int>(std::ranges::count_if(points, [&](Vec3 point) {
         const Vec3 from = Vec3(body * Vec4(point, 1)) + shift;
         return Physics::RaycastSight(from, NormalizeOr(eye - from, kUp), glm::distance(from, eye))

@@ -8,16 +8,17 @@ class VehicleController;
 namespace chase {
 
 inline constexpr float kWallMargin =
-    0.45f;                        ///< Metres that keep the picture's corners out of walls.
-inline constexpr int kPoints = 8; ///< Looked at on the car, to see how much of it shows.
+    0.45f;                         ///< Metres that keep the picture's corners out of walls.
+inline constexpr int kPoints = 12; ///< Looked at on the car, to see how much of it shows.
 
 /// How far the camera can back away from `focus` along `direction`, up to `wanted` metres. A trunk
 /// or a pole flicks past too quickly to count.
 float Clearance(Vec3 focus, Vec3 direction, float wanted);
 
-/// How many of eight points spread over the vehicle's body, moved by `shift`, scenery and props
-/// hide from `eye`: the corners of its roof and of its sills, each a little inside, so that a wall
-/// that the car touches does not count.
+/// How many of twelve points spread over the vehicle's body, moved by `shift`, scenery and props
+/// hide from `eye`: the corners of its roof and of its sills, and the middles of its four sides
+/// half way up, so that a trunk in front of the middle of the car counts; each a little inside,
+/// so that a wall that the car touches does not count.
 int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift = {});
 
 /// Whether another vehicle stands between the roof of `vehicle` and `eye`.

@@ -61,6 +61,11 @@ void RigProp(GameObject& prop, GameObject& debrisGroup) {
 
     GameObject& surroundings = prop.CreateChild("Trigger");
     AddStandingBox(surroundings, size + Vec3(2, 1, 2) * kPropWakeMargin);
+    // Until a car comes near, the prop has no solid shape; this stands in for it in the camera's
+    // sight, and goes with the trigger when the prop is hit.
+    GameObject& standIn = surroundings.CreateChild("Sight");
+    standIn.layer = PhysicsLayer::kScreen;
+    AddStandingBox(standIn, size);
     auto& trigger = surroundings.AddComponent<TriggerActiveRigid>();
     trigger.mass = ExtrasOf(prop)["mass"].Float();
     if (GameObject* debris = prop.Find("Debris")) {

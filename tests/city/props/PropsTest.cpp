@@ -3,6 +3,7 @@
 #include "city/props/TriggerActiveRigid.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "scenes/city/IslandTest.h"
 
 namespace {
@@ -46,6 +47,25 @@ TEST_F(PropsTest, AHitPropFallsLeavesDebrisAndStaysLooseEvenAtTopSpeed) {
 
     Named("Props").Get<GroupActiveRigid>().ResetRigids();
     EXPECT_FALSE(lamp.Get<RigidBody>().IsKinematic());
+}
+
+TEST_F(PropsTest, TheCameraSeesAStandingPropWhereverTheCarIsButNotWhereItStoodOnceHit) {
+    // A level line through the lamp's post, towards the road and back.
+    const Vec3 out = lamp.transform().Forward();
+    const Vec3 from = stood + kUp * 1.5f + out * 3.0f;
+    const auto sees = [&] { return Physics::RaycastSight(from, -out, 6).has_value(); };
+    EXPECT_TRUE(sees()) << "far from any car";
+    EXPECT_FALSE(Physics::Raycast(from, -out, 6)) << "nothing else meets a prop at rest";
+    Named("Props").Get<GroupActiveRigid>().ActiveRigids();
+    RunFrames();
+    EXPECT_TRUE(sees()) << "woken, as by a car nearby";
+    EXPECT_FALSE(lamp.Get<RigidBody>().IsKinematic());
+
+    Named("Props").Get<GroupActiveRigid>().ResetRigids();
+    DrivePastLamp(0, 320);
+    RunSeconds(1);
+    ASSERT_GT(glm::distance(lamp.transform().Position(), stood), 2);
+    EXPECT_FALSE(sees()) << "knocked away";
 }
 
 TEST_F(PropsTest, AGroupWakesAndResetsItsProps) {

@@ -94,6 +94,22 @@ TEST_F(IslandTest, OnlyTheCameraMeetsTheShopAwningsAndTheHouseRoofs) {
     EXPECT_GT(roofs, 20) << "metres of roof";
 }
 
+TEST_F(IslandTest, OnlyTheCamerasSightMeetsTheBushesOfTheGardens) {
+    const auto& leaves = Named("Screens").Get<MeshCollider>().mesh->Vertices();
+    ASSERT_FALSE(leaves.empty());
+    Bounds bush;
+    for (const MeshVertex& corner : leaves)
+        if (glm::distance(corner.position, leaves.front().position) < 1.5f)
+            bush.Add(corner.position);
+    const Vec3 above = bush.Center() + kUp * 10.0f;
+    const auto leaf = Physics::RaycastSight(above, -kUp, 20);
+    const auto ground = Physics::RaycastView(above, -kUp, 20);
+    ASSERT_TRUE(leaf && ground);
+    EXPECT_EQ(leaf->gameObject->name, "Screens");
+    EXPECT_GT(leaf->point.y, ground->point.y + 0.3f);
+    EXPECT_EQ(Physics::Raycast(above, -kUp, 20)->point, ground->point);
+}
+
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
     Named("DockZones").SetActive(false);
     for (const auto& [spot, needsJump] : island.treasures) {

@@ -134,9 +134,11 @@ private:
             floor.Append(patches);
         Mesh walls;
         Mesh canopies;
+        Mesh screens;
         for (const Structure& structure : m_city.structures) {
             walls.Append(structure.solid);
             canopies.Append(structure.canopy);
+            screens.Append(structure.screen);
         }
         const Extras collider{{"collider", std::string("mesh")}, {"hidden", true}};
         m_model.AddNode({.name = "Floor", .parent = Group("Colliders"), .extras = collider},
@@ -147,6 +149,10 @@ private:
         leaves["canopy"] = true;
         m_model.AddNode({.name = "Canopies", .parent = Group("Colliders"), .extras = leaves},
                         Bare(canopies), m_plain);
+        Extras bushes = collider;
+        bushes["screen"] = true;
+        m_model.AddNode({.name = "Screens", .parent = Group("Colliders"), .extras = bushes},
+                        Bare(screens), m_plain);
     }
 
     int KitMesh(const std::string& model) {

@@ -138,6 +138,7 @@ Structure Plant(City& city, const std::string& species) {
     if (shape == "bush") {
         plant.detail = Foliage(Clump(Vec3(1, 0.75f, 1) * height, 5, city.random), leaf);
         plant.detail.Move(kUp * height * 0.35f);
+        plant.screen = plant.detail;
         return plant;
     }
     if (shape == "palm")

@@ -14,6 +14,7 @@ struct Structure {
     Mesh distant; ///< Stands in for `detail` from afar, and in shadows.
     Mesh solid;   ///< What cars hit. Never drawn.
     Mesh canopy;  ///< Leaves, which the camera keeps out of and cars pass through. Never drawn.
+    Mesh screen;  ///< Low leaves, which only hide a car from the camera. Never drawn.
     Mesh terrain; ///< Drawn as ground, and driven on.
 
     Structure& Append(const Structure& other, const Mat4& transform);

@@ -53,6 +53,8 @@ struct PhysicsWorld::State {
         native.setActivationState(ISLAND_SLEEPING);
         if (collider.gameObject().layer == PhysicsLayer::kCanopy)
             dynamics.addCollisionObject(&native, SolidGroup::kCanopy, 0);
+        else if (collider.gameObject().layer == PhysicsLayer::kScreen)
+            dynamics.addCollisionObject(&native, SolidGroup::kScreen, 0);
         else
             dynamics.addCollisionObject(&native, SolidGroup::kScenery,
                                         SolidGroup::kMoving | SolidGroup::kDebris);
@@ -152,7 +154,9 @@ void PhysicsWorld::ApplyChanges() {
 
 void PhysicsWorld::Place(Collider& collider) {
     Remove(collider);
-    RigidBody* owner = collider.isTrigger ? nullptr : collider.AttachedBody();
+    // A screen stands where it was put, whatever it is a part of.
+    const bool still = collider.isTrigger || collider.gameObject().layer == PhysicsLayer::kScreen;
+    RigidBody* owner = still ? nullptr : collider.AttachedBody();
     auto shape = m_state->shapes.Make(collider.Form(), collider.transform().WorldScale(),
                                       collider.isTrigger || owner);
     if (!shape)

@@ -16,6 +16,7 @@ inline constexpr int kDebris = 4;
 inline constexpr int kResting = 8;
 inline constexpr int kGliding = 16;
 inline constexpr int kCanopy = 32; ///< Touches nothing; only rays look for it.
+inline constexpr int kScreen = 64; ///< The same, and only the camera's sight looks for it.
 
 } // namespace SolidGroup
 
