@@ -30,10 +30,12 @@ constexpr float kReferenceView = 36; ///< The field of view at which the tuned d
 /// How much of a wider view is made up for by moving closer: the car keeps most of its size while
 /// the street stretches away around it.
 constexpr float kDolly = 0.8f;
-constexpr float kSqueezedTilt = 22;    ///< Degrees, for a camera that walls push in.
-constexpr float kBackOutRate = 12;     ///< Per second, for a camera nearer than it may be.
-constexpr float kSettled = 0.01f;      ///< Degrees of detour that are as good as none.
-constexpr float kLowestDip = -5;       ///< Degrees, under a tree's crown that hangs over the car.
+constexpr float kSqueezedTilt = 22; ///< Degrees, for a camera that walls push in.
+constexpr float kBackOutRate = 12;  ///< Per second, for a camera nearer than it may be.
+constexpr float kSettled = 0.01f;   ///< Degrees of detour that are as good as none.
+/// Degrees, nearly level: under an awning or a tree's crown that hangs over the car, and clear of
+/// the ground behind it.
+constexpr float kLowestDip = -1;
 constexpr float kCentredAbove = 20;    ///< Degrees of climb from which the car is in the middle.
 constexpr float kClimbedReach = 1.25f; ///< Of the nearest distance, once the car is centred.
 
@@ -132,6 +134,7 @@ std::vector<Detour> Detours(float level, float steepest) {
 /// What a detour gives the camera this frame.
 struct Trial {
     bool holds = false;   ///< It has room, it sees the car, and the car fits the picture there.
+    bool sees = false;    ///< It does all that now, whatever it will do in a moment.
     float room = 0;       ///< The share of what it needs that walls leave it.
     int hidden = kPoints; ///< Points of the car hidden from it, counted only where it has room.
 };
@@ -211,8 +214,9 @@ private:
         trial.hidden = HiddenPoints(vehicle, focus + back * std::min(clear, boom));
         const bool creeping = glm::length(vehicle.rigidBody().Velocity()) < kCreeping;
         const int hidden = creeping ? 0 : 1;
-        trial.holds = trial.hidden <= hidden &&
-                      (ahead == focus || Sees(back, {boom, enough}, ahead - focus, hidden));
+        trial.sees = trial.hidden <= hidden;
+        trial.holds =
+            trial.sees && (ahead == focus || Sees(back, {boom, enough}, ahead - focus, hidden));
         return trial;
     }
 };
@@ -228,28 +232,34 @@ void SortByRank(std::vector<Detour>& detours, Detour at) {
 }
 
 /// The least detour that holds, counting the way there from `at`. Where none holds, as where the
+/// car is about to run into a wall, the least that sees the car now; where none does, as where the
 /// car has run into a wall and part of it is out of sight from everywhere, the one with room that
 /// hides least of it, or else the roomiest.
 Detour Choose(const Arm& arm, std::vector<Detour> detours, Detour at) {
     SortByRank(detours, at);
+    std::optional<Detour> seeing;
     Detour best = at;
     auto least = std::tuple(true, kPoints + 1, 0.0f);
     for (const Detour& detour : detours) {
         const Trial trial = arm.Try(detour);
         if (trial.holds)
             return detour;
+        if (trial.sees && !seeing)
+            seeing = detour;
         const auto rank = std::tuple(trial.room < 1, trial.hidden, -trial.room);
         if (rank < least)
             std::tie(best, least) = std::pair(detour, rank);
     }
-    return best;
+    return seeing.value_or(best);
 }
 
 /// Where no detour holds, whether `trial` is clearly better than `than`: it has room where the
-/// other has none, or it hides more than one point fewer of the car.
+/// other has none, it sees the car where the other does not, or it hides more than one point fewer
+/// of it.
 bool ClearlyBetter(const Trial& trial, const Trial& than) {
     constexpr int kFewer = 2;
-    return (trial.room >= 1 && than.room < 1) || trial.hidden + kFewer <= than.hidden;
+    return (trial.room >= 1 && than.room < 1) || (trial.sees && !than.sees) ||
+           trial.hidden + kFewer <= than.hidden;
 }
 
 /// A detour that holds and counts clearly less than `heading`, which holds too.
