@@ -252,6 +252,34 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
     }
 }
 
+TEST_F(ChaseTest, UnderAShopAwningTheCameraStaysBehindTheCarAndLowPastTheStreetTrees) {
+    Restart(35);
+    AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
+    AddBlock({0.4f, 2.7f, 0}, {3.8f, 0.3f, 400}).layer = PhysicsLayer::kCanopy;
+    for (float z = -20; z < 200; z += 6)
+        AddBlock({-2.5f, 2, z}, {0.4f, 4, 0.4f});
+    DrawCar(*car);
+    const auto& chase = Spawn<ChaseCamera>();
+    const Transform& camera = chase.transform();
+    RunFrames(); // Places the camera.
+    int hidden = 0;
+    int cut = 0;
+    float furthestOut = 0; ///< Metres from the car towards the street, along x.
+    HoldUntil(
+        {.throttle = 0.4f},
+        [&] {
+            hidden += !CanSee(camera, *car);
+            cut += !Frames(chase, *car);
+            furthestOut = std::max(furthestOut, Position().x - camera.Position().x);
+            return false;
+        },
+        4);
+    EXPECT_GT(Position().z, 30) << "the car never got going";
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(cut, 0);
+    EXPECT_LT(furthestOut, 1.5f);
+}
+
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
     struct Front {
         const char* name;
