@@ -209,20 +209,28 @@ bool CanSee(const Transform& camera, const VehicleController& car) {
 TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
     struct Overhang {
         const char* name;
-        Vec3 center, size; ///< Of a sheet that only the camera's rays see.
-        float steer;       ///< Towards the wall on the left, at +x.
+        Vec3 center, size;  ///< Of a sheet that only the camera's rays see.
+        float steer;        ///< Towards the wall on the left, at +x.
+        bool trees = false; ///< Along the kerb, on the right, which the camera must not look past.
     };
-    // Squeezed by the sheet, the camera rises to look over the car, and must not rise past its
-    // edge.
+    // Squeezed by the sheet, the camera rises to look over the car, or stays low under it, and
+    // must not rise past its edge.
     const Overhang overhangs[] = {
         {"a shop awning all along the wall", {1.15f, 2.7f, 0}, {2.3f, 0.3f, 400}, -0.05f},
         {"a porch roof over a house's door", {1.75f, 3, 10}, {1.5f, 0.4f, 3}, -0.1f},
+        {"an awning over the whole pavement, with street trees",
+         {0.4f, 2.7f, 0},
+         {3.8f, 0.3f, 400},
+         0,
+         true},
     };
     for (const Overhang& overhang : overhangs) {
         SCOPED_TRACE(overhang.name);
         Restart(20);
         AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
         AddBlock(overhang.center, overhang.size).layer = PhysicsLayer::kCanopy;
+        for (float z = -20; overhang.trees && z < 200; z += 6)
+            AddBlock({-2.5f, 2, z}, {0.4f, 4, 0.4f});
         DrawCar(*car);
         const auto& chase = Spawn<ChaseCamera>();
         const Transform& camera = chase.transform();
@@ -232,6 +240,7 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
         float closest = 0; ///< The car's edge, in metres beyond the sheet's.
         float height = camera.Position().y;
         float steepestRise = 0; ///< Metres in one frame.
+        float furthestOut = 0;  ///< Metres from the car towards the kerb.
         HoldUntil(
             {.throttle = 0.5f, .steer = overhang.steer},
             [&] {
@@ -239,6 +248,7 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
                 cut += !Frames(chase, *car);
                 steepestRise = std::max(steepestRise, camera.Position().y - height);
                 height = camera.Position().y;
+                furthestOut = std::max(furthestOut, Position().x - camera.Position().x);
                 closest = std::max(closest, Position().x + car->size.x / 2 - overhang.center.x +
                                                 overhang.size.x / 2);
                 return false;
@@ -249,35 +259,8 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
         EXPECT_GT(closest, 0.2f) << "the car never came under it";
         // Once past the sheet, the camera climbs back rather than jumping up.
         EXPECT_LT(steepestRise, 0.1f);
+        EXPECT_TRUE(!overhang.trees || furthestOut < 1.5f) << "it swung out past the trees";
     }
-}
-
-TEST_F(ChaseTest, UnderAShopAwningTheCameraStaysBehindTheCarAndLowPastTheStreetTrees) {
-    Restart(35);
-    AddBlock({2.8f, 1.5f, 0}, {1, 3, 400});
-    AddBlock({0.4f, 2.7f, 0}, {3.8f, 0.3f, 400}).layer = PhysicsLayer::kCanopy;
-    for (float z = -20; z < 200; z += 6)
-        AddBlock({-2.5f, 2, z}, {0.4f, 4, 0.4f});
-    DrawCar(*car);
-    const auto& chase = Spawn<ChaseCamera>();
-    const Transform& camera = chase.transform();
-    RunFrames(); // Places the camera.
-    int hidden = 0;
-    int cut = 0;
-    float furthestOut = 0; ///< Metres from the car towards the street, along x.
-    HoldUntil(
-        {.throttle = 0.4f},
-        [&] {
-            hidden += !CanSee(camera, *car);
-            cut += !Frames(chase, *car);
-            furthestOut = std::max(furthestOut, Position().x - camera.Position().x);
-            return false;
-        },
-        4);
-    EXPECT_GT(Position().z, 30) << "the car never got going";
-    EXPECT_EQ(hidden, 0);
-    EXPECT_EQ(cut, 0);
-    EXPECT_LT(furthestOut, 1.5f);
 }
 
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
