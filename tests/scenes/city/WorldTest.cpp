@@ -107,7 +107,9 @@ TEST_F(IslandTest, OnlyTheCamerasSightMeetsTheBushesOfTheGardens) {
     ASSERT_TRUE(leaf && ground);
     EXPECT_EQ(leaf->gameObject->name, "Screens");
     EXPECT_GT(leaf->point.y, ground->point.y + 0.3f);
-    EXPECT_EQ(Physics::Raycast(above, -kUp, 20)->point, ground->point);
+    const auto solid = Physics::Raycast(above, -kUp, 20);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->point, ground->point);
 }
 
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
