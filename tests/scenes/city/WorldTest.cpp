@@ -112,6 +112,20 @@ TEST_F(IslandTest, OnlyTheCamerasSightMeetsTheBushesOfTheGardens) {
     EXPECT_EQ(solid->point, ground->point);
 }
 
+TEST_F(IslandTest, APalmsTrunkHidesACarFromACameraThatLooksDownPastIt) {
+    // The first of the promenade's row of palms, 6 m up: above what a car can hit, and below
+    // the fronds. However the palm leans, one of these rays across it meets its trunk.
+    const Vec2 palm(-150, 256);
+    const auto ground = Physics::Raycast(Vec3(palm.x + 3, 30, palm.y), -kUp);
+    ASSERT_TRUE(ground);
+    std::optional<RaycastHit> trunk;
+    for (float z = -2; z <= 2 && !trunk; z += 0.25f)
+        trunk =
+            Physics::RaycastSight(Vec3(palm.x + 8, ground->point.y + 6, palm.y + z), kRight, 16);
+    ASSERT_TRUE(trunk);
+    EXPECT_LT(glm::distance(Vec2(trunk->point.x, trunk->point.z), palm), 2.5f);
+}
+
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
     Named("DockZones").SetActive(false);
     for (const auto& [spot, needsJump] : island.treasures) {

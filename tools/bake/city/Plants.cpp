@@ -10,6 +10,7 @@ const Color kPalmBark = Rgb(0xb8946a);
 constexpr float kTrunkRadius = 0.34f;
 constexpr float kRootDepth = 0.3f; // So that no trunk floats where the ground dips.
 constexpr float kElbowRoom = 4.5f;
+constexpr float kCarHeight = 4; ///< Metres of trunk that cars can hit.
 
 /// Foliage is paler on top and deeper below. Light comes through leaves, so its normals lean
 /// towards the sky and its shaded side stays bright.
@@ -110,6 +111,12 @@ Structure Palm(float height, Color leaf, RandomStream& random) {
     }
     Structure tree;
     tree.detail = Plain(Loft(sections, kPalmBark, {.closed = false, .creaseAngle = 100}));
+    // Above what cars hit, the trunk still hides a car from a camera that looks down past it.
+    const auto section = [&](float y) {
+        const float t = InverseLerp(-kRootDepth, height, y);
+        return Moved(Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4), {top.x * t * t, 0});
+    };
+    tree.solid = Skirt(section(kCarHeight), kCarHeight, section(height), height, kWhite);
     tree.distant.Append(Spike(kTrunkRadius, height * 1.1f, 3, kPalmBark),
                         At(Vec3(), Vec3(0, 0, -glm::degrees(top.x / height))));
     const float length = 2.2f + height * 0.2f;
@@ -150,7 +157,7 @@ Structure Plant(City& city, const std::string& species) {
     else
         description["shape"].Fail("is not bush, palm, conifer or broadleaf");
     const Outline trunk = Ellipse(Vec2(kTrunkRadius * 2), 4);
-    plant.solid = Skirt(trunk, -0.5f, trunk, 4, kWhite);
+    plant.solid.Append(Skirt(trunk, -0.5f, trunk, kCarHeight, kWhite));
     return plant;
 }
 
