@@ -341,9 +341,14 @@ struct ChaseCamera::Rig {
         const bool cramped =
             room < kRoomEnough ||
             (arm.ahead != arm.focus && arm.Room(at, arm.ahead - arm.focus) < kRoomEnough);
-        const bool lost = cramped || (at != Detour{} && !arm.Try(at).holds);
-        const float rate = cramped ? kHurriedRate : kEaseRate;
-        const float fastest = cramped ? kHurriedTurn : kFastestTurn;
+        // Where something already hides the car from it and the detour that it heads for sees
+        // the car, it hurries too.
+        const Trial here = arm.Try(at);
+        const bool blind = !here.sees && arm.Try(heading).sees;
+        const bool lost = cramped || (at != Detour{} && !here.holds);
+        const bool hurried = cramped || blind;
+        const float rate = hurried ? kHurriedRate : kEaseRate;
+        const float fastest = hurried ? kHurriedTurn : kFastestTurn;
         const auto move = [&](Motion motion, float target) {
             const bool settling = std::abs(target) < std::abs(motion.value) && !lost;
             return Spring(motion, target, settling ? tuning->camera.settleRate : rate, fastest);
@@ -357,10 +362,16 @@ struct ChaseCamera::Rig {
         const Motion swingHeld{swing.value, 0};
         const std::array<std::pair<Motion, Motion>, 3> ways{
             std::pair(climbed, swung), std::pair(climbHeld, swung), std::pair(climbed, swingHeld)};
-        const auto roomy = std::ranges::find_if(ways, [&](const auto& way) {
+        // Of the ways with room, one that sees the car on the way, if there is one.
+        const auto hasRoom = [&](const auto& way) {
             const Detour next{way.first.value, way.second.value};
             return next == at ? !cramped : arm.HasRoom(next);
+        };
+        auto roomy = std::ranges::find_if(ways, [&](const auto& way) {
+            return hasRoom(way) && arm.Try({way.first.value, way.second.value}).sees;
         });
+        if (roomy == ways.end())
+            roomy = std::ranges::find_if(ways, hasRoom);
         // Where walls push it right up to the car, now or on its way, and the way round the car
         // is long, it cuts there, as a film does, rather than show the car up close all the way:
         // to wherever it is heading that has room, even if something there hides a little of the
@@ -368,7 +379,11 @@ struct ChaseCamera::Rig {
         const bool blocked =
             room < kPushedUp ||
             (roomy == ways.end() && arm.Room({climbed.value, swung.value}) < kPushedUp);
-        if (blocked && std::abs(Way(at, heading).swing) > kCutAcross &&
+        // So it does too where something hides the car from it and no way towards a detour
+        // that sees the car leaves it room to move.
+        const bool stuck =
+            blind && roomy != ways.end() && Detour{roomy->first.value, roomy->second.value} == at;
+        if (((blocked && std::abs(Way(at, heading).swing) > kCutAcross) || stuck) &&
             arm.Try(heading).room >= 1) {
             climb = {heading.climb, 0};
             swing = {heading.swing, 0};

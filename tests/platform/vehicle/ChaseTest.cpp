@@ -263,6 +263,23 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
     }
 }
 
+TEST_F(ChaseTest, APostThatComesBetweenTheCameraAndTheCarIsQuicklyLeftBehind) {
+    // A post too thin to push the camera in, close before it on its line to the roof, as a lamp
+    // post or a trunk is where a detour's way passes one.
+    const Transform& camera = Spawn<ChaseCamera>().transform();
+    RunSeconds(1);
+    const Vec3 roof = Position() + kUp * car->size.y;
+    const Vec3 post = glm::mix(camera.Position(), roof, 0.15f);
+    AddBlock({post.x, 4, post.z}, {0.3f, 8, 0.3f});
+    int hidden = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        hidden += !CanSee(camera, *car);
+    }
+    EXPECT_LE(hidden, 12) << "frames, of a second's 60";
+    EXPECT_TRUE(CanSee(camera, *car));
+}
+
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
     struct Front {
         const char* name;
