@@ -375,12 +375,12 @@ struct ChaseCamera::Rig {
         // Where walls push it right up to the car, now or on its way, and the way round the car
         // is long, it cuts there, as a film does, rather than show the car up close all the way:
         // to wherever it is heading that has room, even if something there hides a little of the
-        // car. A climb alone is always eased.
+        // car. A climb alone is eased, unless the camera is stuck where it cannot see the car.
         const bool blocked =
             room < kPushedUp ||
             (roomy == ways.end() && arm.Room({climbed.value, swung.value}) < kPushedUp);
-        // So it does too where something hides the car from it and no way towards a detour
-        // that sees the car leaves it room to move.
+        // Stuck is where something hides the car from it, and no way towards the detour that sees
+        // the car leaves it room to move.
         const bool stuck =
             blind && roomy != ways.end() && Detour{roomy->first.value, roomy->second.value} == at;
         if (((blocked && std::abs(Way(at, heading).swing) > kCutAcross) || stuck) &&
