@@ -66,7 +66,8 @@ constexpr float kFitSlack = 1.1f;
 /// second and never snaps.
 constexpr float kEaseRate = 6;
 constexpr float kFastestTurn = 150;
-/// The same for a camera that walls already push too close to the car.
+/// The same for a camera that walls already push too close to the car, or from which something
+/// hides it.
 constexpr float kHurriedRate = 25;
 constexpr float kHurriedTurn = 300;
 /// Of its distance, how close a wall may push the camera in before it takes a detour instead.
@@ -295,6 +296,27 @@ Motion Spring(Motion motion, float target, float rate, float fastest) {
     return moved;
 }
 
+/// Where the climb and the swing of the camera's detour go next.
+using Easing = std::pair<Motion, Motion>;
+
+Detour Next(const Easing& way) {
+    return {way.first.value, way.second.value};
+}
+
+/// Of the ways of easing from `at`, one that moves and sees the car on the way, if one has room;
+/// or else the first that has room, which may be to stay where it is; nothing where none has.
+std::optional<Easing> WayWithRoom(const Arm& arm, const std::array<Easing, 3>& ways, Detour at,
+                                  bool cramped) {
+    const auto hasRoom = [&](const Easing& way) {
+        return Next(way) == at ? !cramped : arm.HasRoom(Next(way));
+    };
+    for (const Easing& way : ways)
+        if (Next(way) != at && hasRoom(way) && arm.Try(Next(way)).sees)
+            return way;
+    const auto roomy = std::ranges::find_if(ways, hasRoom);
+    return roomy != ways.end() ? std::optional(*roomy) : std::nullopt;
+}
+
 } // namespace
 
 struct ChaseCamera::Rig {
@@ -332,19 +354,17 @@ struct ChaseCamera::Rig {
         const auto detours = Detours(arm.level, std::max(tuning->camera.steepestClimb, arm.level));
         Steer(arm, detours, at, cut);
         if (cut) {
-            climb = {heading.climb, 0};
-            swing = {heading.swing, 0};
+            CutToHeading();
             return;
         }
-        // Where walls already leave it too little room, or soon will, it hurries.
+        // Where walls already leave it too little room, or soon will, it hurries; and so it does
+        // where something hides the car from it and the detour that it heads for sees the car.
         const float room = arm.Room(at);
         const bool cramped =
             room < kRoomEnough ||
             (arm.ahead != arm.focus && arm.Room(at, arm.ahead - arm.focus) < kRoomEnough);
-        // Where something already hides the car from it and the detour that it heads for sees
-        // the car, it hurries too.
         const Trial here = arm.Try(at);
-        const bool blind = !here.sees && arm.Try(heading).sees;
+        const bool blind = here.room >= 1 && !here.sees && arm.Try(heading).sees;
         const bool lost = cramped || (at != Detour{} && !here.holds);
         const bool hurried = cramped || blind;
         const float rate = hurried ? kHurriedRate : kEaseRate;
@@ -358,38 +378,28 @@ struct ChaseCamera::Rig {
         const Motion climbed = move(climb, heading.climb);
         Motion swung = move(swing, at.swing + Way(at, heading).swing);
         swung.value = Wrapped(swung.value);
-        const Motion climbHeld{climb.value, 0};
-        const Motion swingHeld{swing.value, 0};
-        const std::array<std::pair<Motion, Motion>, 3> ways{
-            std::pair(climbed, swung), std::pair(climbHeld, swung), std::pair(climbed, swingHeld)};
-        // Of the ways with room, one that sees the car on the way, if there is one.
-        const auto hasRoom = [&](const auto& way) {
-            const Detour next{way.first.value, way.second.value};
-            return next == at ? !cramped : arm.HasRoom(next);
-        };
-        auto roomy = std::ranges::find_if(ways, [&](const auto& way) {
-            return hasRoom(way) && arm.Try({way.first.value, way.second.value}).sees;
-        });
-        if (roomy == ways.end())
-            roomy = std::ranges::find_if(ways, hasRoom);
+        const std::array<Easing, 3> ways{Easing(climbed, swung), Easing({climb.value, 0}, swung),
+                                         Easing(climbed, {swing.value, 0})};
+        const std::optional<Easing> roomy = WayWithRoom(arm, ways, at, cramped);
         // Where walls push it right up to the car, now or on its way, and the way round the car
         // is long, it cuts there, as a film does, rather than show the car up close all the way:
         // to wherever it is heading that has room, even if something there hides a little of the
-        // car. A climb alone is eased, unless the camera is stuck where it cannot see the car.
+        // car. A climb alone is eased, unless the camera is stuck: something hides the car from
+        // it, and no way of easing towards the detour that sees the car leaves it room to move.
         const bool blocked =
-            room < kPushedUp ||
-            (roomy == ways.end() && arm.Room({climbed.value, swung.value}) < kPushedUp);
-        // Stuck is where something hides the car from it, and no way towards the detour that sees
-        // the car leaves it room to move.
-        const bool stuck =
-            blind && roomy != ways.end() && Detour{roomy->first.value, roomy->second.value} == at;
+            room < kPushedUp || (!roomy && arm.Room({climbed.value, swung.value}) < kPushedUp);
+        const bool stuck = blind && Time::Delta() > 0 && roomy && Next(*roomy) == at;
         if (((blocked && std::abs(Way(at, heading).swing) > kCutAcross) || stuck) &&
             arm.Try(heading).room >= 1) {
-            climb = {heading.climb, 0};
-            swing = {heading.swing, 0};
+            CutToHeading();
             return;
         }
-        std::tie(climb, swing) = roomy != ways.end() ? *roomy : ways.front();
+        std::tie(climb, swing) = roomy.value_or(ways.front());
+    }
+
+    void CutToHeading() {
+        climb = {heading.climb, 0};
+        swing = {heading.swing, 0};
     }
 
     Detour At() const { return {climb.value, swing.value}; }

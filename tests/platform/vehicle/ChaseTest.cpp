@@ -264,8 +264,8 @@ TEST_F(ChaseTest, TheCarStaysInSightAsItDriftsUnderOverhangs) {
 }
 
 TEST_F(ChaseTest, APostThatComesBetweenTheCameraAndTheCarIsQuicklyLeftBehind) {
-    // A post too thin to push the camera in, close before it on its line to the roof, as a lamp
-    // post or a trunk is where a detour's way passes one.
+    // A post too thin to push the camera in, set close before it on its line to the roof of the
+    // car at rest: the camera must see the car again within a fifth of a second.
     const Transform& camera = Spawn<ChaseCamera>().transform();
     RunSeconds(1);
     const Vec3 roof = Position() + kUp * car->size.y;

@@ -10,7 +10,8 @@ const Color kPalmBark = Rgb(0xb8946a);
 constexpr float kTrunkRadius = 0.34f;
 constexpr float kRootDepth = 0.3f; // So that no trunk floats where the ground dips.
 constexpr float kElbowRoom = 4.5f;
-constexpr float kCarHeight = 4; ///< Metres of trunk that cars can hit.
+/// Metres of trunk that a car on the ground can reach, where its solid shape is a plain prism.
+constexpr float kLowTrunk = 4;
 
 /// Foliage is paler on top and deeper below. Light comes through leaves, so its normals lean
 /// towards the sky and its shaded side stays bright.
@@ -111,12 +112,14 @@ Structure Palm(float height, Color leaf, RandomStream& random) {
     }
     Structure tree;
     tree.detail = Plain(Loft(sections, kPalmBark, {.closed = false, .creaseAngle = 100}));
-    // Above what cars hit, the trunk still hides a car from a camera that looks down past it.
+    // Higher up, the solid shape follows the trunk as drawn, which hides a car from a camera that
+    // looks down past it and stops a car that flies into it.
     const auto section = [&](float y) {
         const float t = InverseLerp(-kRootDepth, height, y);
         return Moved(Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4), {top.x * t * t, 0});
     };
-    tree.solid = Skirt(section(kCarHeight), kCarHeight, section(height), height, kWhite);
+    if (height > kLowTrunk)
+        tree.solid = Skirt(section(kLowTrunk), kLowTrunk, section(height), height, kWhite);
     tree.distant.Append(Spike(kTrunkRadius, height * 1.1f, 3, kPalmBark),
                         At(Vec3(), Vec3(0, 0, -glm::degrees(top.x / height))));
     const float length = 2.2f + height * 0.2f;
@@ -157,7 +160,7 @@ Structure Plant(City& city, const std::string& species) {
     else
         description["shape"].Fail("is not bush, palm, conifer or broadleaf");
     const Outline trunk = Ellipse(Vec2(kTrunkRadius * 2), 4);
-    plant.solid.Append(Skirt(trunk, -0.5f, trunk, kCarHeight, kWhite));
+    plant.solid.Append(Skirt(trunk, -0.5f, trunk, kLowTrunk, kWhite));
     return plant;
 }
 
