@@ -307,14 +307,17 @@ Detour Next(const Easing& way) {
 /// or else the first that has room, which may be to stay where it is; nothing where none has.
 std::optional<Easing> WayWithRoom(const Arm& arm, const std::array<Easing, 3>& ways, Detour at,
                                   bool cramped) {
-    const auto hasRoom = [&](const Easing& way) {
+    std::array<bool, 3> roomy{};
+    std::ranges::transform(ways, roomy.begin(), [&](const Easing& way) {
         return Next(way) == at ? !cramped : arm.HasRoom(Next(way));
-    };
-    for (const Easing& way : ways)
-        if (Next(way) != at && hasRoom(way) && arm.Try(Next(way)).sees)
-            return way;
-    const auto roomy = std::ranges::find_if(ways, hasRoom);
-    return roomy != ways.end() ? std::optional(*roomy) : std::nullopt;
+    });
+    for (size_t i = 0; i < ways.size(); ++i)
+        if (roomy[i] && Next(ways[i]) != at && arm.Try(Next(ways[i])).sees)
+            return ways[i];
+    for (size_t i = 0; i < ways.size(); ++i)
+        if (roomy[i])
+            return ways[i];
+    return std::nullopt;
 }
 
 } // namespace

@@ -104,22 +104,20 @@ Mesh Frond(float length, Color leaf) {
 
 Structure Palm(float height, Color leaf, RandomStream& random) {
     const Vec3 top(height * random.Range(0.05f, 0.16f), height, 0);
+    // The trunk's outline at `t` of the way from its root to its top: it thins and leans.
+    const auto girth = [&](float t) {
+        return Moved(Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4), {top.x * t * t, 0});
+    };
     std::vector<std::vector<Vec3>> sections;
-    for (float t : {0.0f, 0.5f, 1.0f}) {
-        const Outline girth = Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4);
-        sections.push_back(
-            Ring(Moved(girth, {top.x * t * t, 0}), glm::mix(-kRootDepth, height, t)));
-    }
+    for (float t : {0.0f, 0.5f, 1.0f})
+        sections.push_back(Ring(girth(t), glm::mix(-kRootDepth, height, t)));
     Structure tree;
     tree.detail = Plain(Loft(sections, kPalmBark, {.closed = false, .creaseAngle = 100}));
     // Higher up, the solid shape follows the trunk as drawn, which hides a car from a camera that
     // looks down past it and stops a car that flies into it.
-    const auto section = [&](float y) {
-        const float t = InverseLerp(-kRootDepth, height, y);
-        return Moved(Ellipse(Vec2(kTrunkRadius * (2.2f - t)), 4), {top.x * t * t, 0});
-    };
     if (height > kLowTrunk)
-        tree.solid = Skirt(section(kLowTrunk), kLowTrunk, section(height), height, kWhite);
+        tree.solid = Skirt(girth(InverseLerp(-kRootDepth, height, kLowTrunk)), kLowTrunk, girth(1),
+                           height, kWhite);
     tree.distant.Append(Spike(kTrunkRadius, height * 1.1f, 3, kPalmBark),
                         At(Vec3(), Vec3(0, 0, -glm::degrees(top.x / height))));
     const float length = 2.2f + height * 0.2f;
