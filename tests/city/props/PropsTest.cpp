@@ -4,6 +4,7 @@
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "scenes/city/IslandTest.h"
 
 namespace {
@@ -66,6 +67,28 @@ TEST_F(PropsTest, TheCameraSeesAStandingPropWhereverTheCarIsButNotWhereItStoodOn
     RunSeconds(1);
     ASSERT_GT(glm::distance(lamp.transform().Position(), stood), 2);
     EXPECT_FALSE(sees()) << "knocked away";
+}
+
+TEST_F(PropsTest, TheCameraSeesAKnockedPropOnlyOnceItLiesStill) {
+    // Straight down on the middle of the post, wherever it has gone.
+    const auto meets = [&] {
+        const Vec3 middle = lamp.transform().TransformPoint(kUp * 4.0f);
+        const auto hit = Physics::RaycastSight(middle + kUp * 3.0f, -kUp, 3);
+        return hit && hit->gameObject == &lamp;
+    };
+    DrivePastLamp(0, 320);
+    bool metInFlight = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        const RigidBody* body = lamp.GetComponent<RigidBody>();
+        if (body && glm::length(body->Velocity()) > 3)
+            metInFlight = metInFlight || meets();
+    }
+    EXPECT_FALSE(metInFlight) << "a prop in flight flicks past";
+    Destroy(car->gameObject());
+    RunSeconds(5);
+    ASSERT_LT(glm::length(lamp.Get<RigidBody>().Velocity()), 0.5f);
+    EXPECT_TRUE(meets()) << "lying where it fell";
 }
 
 TEST_F(PropsTest, AGroupWakesAndResetsItsProps) {

@@ -4,6 +4,7 @@
 #include "platform/physics/backend/Solid.h"
 #include "platform/scene/GameObject.h"
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <btBulletCollisionCommon.h>
 
 namespace {
@@ -36,6 +37,8 @@ public:
         auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!(PhysicsLayer::Mask(Solid::Of(object).object->layer) & m_query.layers))
             return true;
+        if ((proxy->m_collisionFilterGroup & SolidGroup::kMoving) && !IsSlow(object))
+            return true;
         if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
             TestBox(object);
         else
@@ -44,6 +47,12 @@ public:
     }
 
 private:
+    bool IsSlow(const btCollisionObject& object) const {
+        const btRigidBody* body = btRigidBody::upcast(&object);
+        return !body || (body->getLinearVelocity().length() < m_query.slowerThan &&
+                         body->getAngularVelocity().length() < m_query.slowerThan);
+    }
+
     /// Bullet's iterative test is off by centimetres on a large box, which a wheel would feel.
     void TestBox(const btCollisionObject& object) {
         const btTransform& pose = object.getWorldTransform();
