@@ -126,6 +126,25 @@ TEST_F(IslandTest, APalmsTrunkHidesACarFromACameraThatLooksDownPastIt) {
     EXPECT_LT(glm::distance(Vec2(trunk->point.x, trunk->point.z), palm), 2.5f);
 }
 
+TEST_F(IslandTest, APalmsFrondsKeepTheCameraOutAndLetCarsThrough) {
+    // Straight down round the same palm's crown, from well above it.
+    const Vec2 palm(-150, 256);
+    const auto ground = Physics::Raycast(Vec3(palm.x + 3, 30, palm.y), -kUp);
+    ASSERT_TRUE(ground);
+    int fronds = 0;
+    for (float x = -2; x <= 3; x += 0.5f) {
+        for (float z = -2.5f; z <= 2.5f; z += 0.5f) {
+            const Vec3 above(palm.x + x, ground->point.y + 20, palm.y + z);
+            const auto leaf = Physics::RaycastView(above, -kUp, 30);
+            const auto solid = Physics::Raycast(above, -kUp, 30);
+            ASSERT_TRUE(leaf && solid);
+            if (leaf->point.y > ground->point.y + 5 && solid->point.y < leaf->point.y - 1)
+                ++fronds;
+        }
+    }
+    EXPECT_GT(fronds, 20) << "of 121 rays";
+}
+
 TEST_F(IslandTest, EveryAirborneTreasureIsReachedFromItsRampWithASafeLanding) {
     Named("DockZones").SetActive(false);
     for (const auto& [spot, needsJump] : island.treasures) {

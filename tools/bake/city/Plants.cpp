@@ -123,8 +123,11 @@ Structure Palm(float height, Color leaf, RandomStream& random) {
     const float length = 2.2f + height * 0.2f;
     for (int i = 0; i < 8; ++i) {
         const float droop = (i % 2 ? 16 : -18) + random.Range(-7.0f, 7.0f);
-        tree.detail.Append(Frond(length, Shade(leaf, i % 2 ? 0.9f : 1.05f)),
-                           At(top, Vec3(droop, 45.0f * i, 0)));
+        const Mesh frond = Frond(length, Shade(leaf, i % 2 ? 0.9f : 1.05f));
+        const Mat4 place = At(top, Vec3(droop, 45.0f * i, 0));
+        tree.detail.Append(frond, place);
+        // A frond hides a car from a camera that has climbed to look down, as a crown does.
+        tree.canopy.Append(frond, place);
     }
     Mesh blade;
     blade.Triangle({0.8f, -0.1f, 0}, {-0.8f, -0.1f, 0}, {0, -0.9f, length}, leaf);
