@@ -57,8 +57,9 @@ std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float maxD
 /// As `RaycastScenery`, but canopies stop it too: for a camera, which must not look out of leaves.
 std::optional<RaycastHit> RaycastView(Vec3 origin, Vec3 direction, float maxDistance);
 
-/// As `RaycastView`, but props that stand at rest and screens stop it too, though no vehicle does:
-/// for what a camera sees of a car past café tables, parasols and bushes.
+/// As `RaycastView`, but props and screens stop it too, though no vehicle does, nor a prop that
+/// still flies or rolls after a car knocked it: for what a camera sees of a car past café tables,
+/// parasols and bushes.
 std::optional<RaycastHit> RaycastSight(Vec3 origin, Vec3 direction, float maxDistance);
 
 /// The enabled bodies whose origin lies within `radius` of `center`.
