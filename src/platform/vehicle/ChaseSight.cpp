@@ -64,12 +64,9 @@ bool TrafficBetween(const VehicleController& vehicle, Vec3 eye) {
 }
 
 float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
-    const Transform& body = vehicle.transform();
-    const Vec3 roof = body.Position() + body.Up() * vehicle.size.y;
+    const int hidden = HiddenPoints(vehicle, eye);
     for (const float share : {1.0f, 0.5f}) {
-        const Vec3 raised = eye + kUp * (lift * share);
-        const float length = glm::distance(roof, raised);
-        if (!Physics::RaycastSight(roof, NormalizeOr(raised - roof, kUp), length))
+        if (HiddenPoints(vehicle, eye + kUp * (lift * share)) <= hidden)
             return lift * share;
     }
     return 0;

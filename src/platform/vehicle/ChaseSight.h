@@ -24,9 +24,9 @@ int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift = {});
 /// Whether another vehicle stands between the roof of `vehicle` and `eye`.
 bool TrafficBetween(const VehicleController& vehicle, Vec3 eye);
 
-/// How much of `lift` metres the camera can rise above `eye` and still see the roof: all of it,
-/// half, or none, since a rise that looks over one edge can bring another between the camera and
-/// the car.
+/// How much of `lift` metres the camera can rise above `eye` and hide no more of the car than it
+/// does there: all of it, half, or none, since a rise that looks over one edge can bring another
+/// between the camera and the car.
 float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift);
 
 /// Where `focus` will be in half a second: short of what the car will run into first.

@@ -7,6 +7,7 @@
 #include "platform/timeline/VirtualCamera.h"
 #include "platform/vehicle/AiDriver.h"
 #include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/ChaseSight.h"
 #include "platform/vehicle/DrivingTest.h"
 #include "platform/vehicle/RouteFollower.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -278,6 +279,24 @@ TEST_F(ChaseTest, APostThatComesBetweenTheCameraAndTheCarIsQuicklyLeftBehind) {
     }
     EXPECT_LE(hidden, 12) << "frames, of a second's 60";
     EXPECT_TRUE(CanSee(camera, *car));
+}
+
+TEST_F(ChaseTest, TheCameraRisesOnlyAsFarAsItHidesNoMoreOfTheCar) {
+    // A sheet that only the camera's rays see, above the camera's line to the car. Risen 2 m, the
+    // camera would look down past the middle of the car's roof but have the sheet's edge over its
+    // front; half as high it clears the sheet.
+    RunSeconds(0.5);
+    const Vec3 eye = Position() + Vec3(0, 2.5f, -6);
+    AddBlock(Position() + Vec3(0, 3.2f, -2.65f), {4, 0.1f, 1.3f}).layer = PhysicsLayer::kCanopy;
+    const Vec3 roof = Position() + kUp * car->size.y;
+    const Vec3 risen = eye + kUp * 2.0f;
+    ASSERT_FALSE(
+        Physics::RaycastSight(roof, glm::normalize(risen - roof), glm::distance(roof, risen)));
+    ASSERT_GT(chase::HiddenPoints(*car, risen), chase::HiddenPoints(*car, eye));
+
+    const float lift = chase::SightedLift(*car, eye, 2);
+    EXPECT_LT(lift, 2);
+    EXPECT_LE(chase::HiddenPoints(*car, eye + kUp * lift), chase::HiddenPoints(*car, eye));
 }
 
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
