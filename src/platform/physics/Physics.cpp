@@ -20,11 +20,11 @@ std::optional<RaycastHit> Physics::RaycastView(Vec3 origin, Vec3 direction, floa
 }
 
 std::optional<RaycastHit> Physics::RaycastSight(Vec3 origin, Vec3 direction, float maxDistance) {
-    constexpr int kStill = SolidGroup::kScenery | SolidGroup::kCanopy | SolidGroup::kScreen |
-                           SolidGroup::kResting | SolidGroup::kMoving;
+    constexpr int kSighted = SolidGroup::kScenery | SolidGroup::kCanopy | SolidGroup::kScreen |
+                             SolidGroup::kResting | SolidGroup::kMoving;
     // A prop that a car has knocked loose hides the car again once it lies still.
     constexpr float kLyingStill = 1;
-    return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kStill,
+    return Service<PhysicsWorld>().Cast({origin, direction, maxDistance, kSighted,
                                          ~PhysicsLayer::Mask(PhysicsLayer::kVehicle), kLyingStill});
 }
 

@@ -64,12 +64,13 @@ bool TrafficBetween(const VehicleController& vehicle, Vec3 eye) {
 }
 
 float SightedLift(const VehicleController& vehicle, Vec3 eye, float lift) {
+    const int risen = HiddenPoints(vehicle, eye + kUp * lift);
+    if (risen == 0)
+        return lift;
     const int hidden = HiddenPoints(vehicle, eye);
-    for (const float share : {1.0f, 0.5f}) {
-        if (HiddenPoints(vehicle, eye + kUp * (lift * share)) <= hidden)
-            return lift * share;
-    }
-    return 0;
+    if (risen <= hidden)
+        return lift;
+    return HiddenPoints(vehicle, eye + kUp * (lift / 2)) <= hidden ? lift / 2 : 0;
 }
 
 Vec3 FocusAhead(const VehicleController& vehicle, Vec3 focus) {

@@ -77,14 +77,18 @@ TEST_F(PropsTest, TheCameraSeesAKnockedPropOnlyOnceItLiesStill) {
         return hit && hit->gameObject == &lamp;
     };
     DrivePastLamp(0, 320);
-    bool metInFlight = false;
+    int flying = 0;
+    int met = 0;
     for (int frame = 0; frame < 20; ++frame) {
         RunFrames();
         const RigidBody* body = lamp.GetComponent<RigidBody>();
-        if (body && glm::length(body->Velocity()) > 3)
-            metInFlight = metInFlight || meets();
+        if (body && glm::length(body->Velocity()) > 3) {
+            ++flying;
+            met += meets();
+        }
     }
-    EXPECT_FALSE(metInFlight) << "a prop in flight flicks past";
+    ASSERT_GT(flying, 0) << "frames";
+    EXPECT_EQ(met, 0) << "a prop in flight flicks past";
     Destroy(car->gameObject());
     RunSeconds(5);
     ASSERT_LT(glm::length(lamp.Get<RigidBody>().Velocity()), 0.5f);

@@ -294,9 +294,7 @@ TEST_F(ChaseTest, TheCameraRisesOnlyAsFarAsItHidesNoMoreOfTheCar) {
         Physics::RaycastSight(roof, glm::normalize(risen - roof), glm::distance(roof, risen)));
     ASSERT_GT(chase::HiddenPoints(*car, risen), chase::HiddenPoints(*car, eye));
 
-    const float lift = chase::SightedLift(*car, eye, 2);
-    EXPECT_LT(lift, 2);
-    EXPECT_LE(chase::HiddenPoints(*car, eye + kUp * lift), chase::HiddenPoints(*car, eye));
+    EXPECT_EQ(chase::SightedLift(*car, eye, 2), 1);
 }
 
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {

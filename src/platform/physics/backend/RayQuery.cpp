@@ -37,7 +37,8 @@ public:
         auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!(PhysicsLayer::Mask(Solid::Of(object).object->layer) & m_query.layers))
             return true;
-        if ((proxy->m_collisionFilterGroup & SolidGroup::kMoving) && !IsSlow(object))
+        if (m_query.slowerThan < Physics::kNoLimit &&
+            (proxy->m_collisionFilterGroup & SolidGroup::kMoving) && !IsSlow(object))
             return true;
         if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
             TestBox(object);

@@ -11,8 +11,8 @@ struct RayQuery {
     float length = 0;
     int groups = 0; ///< `SolidGroup` bits.
     LayerMask layers = PhysicsLayer::kAll;
-    /// Metres per second: a body that physics moves is hit only while it is slower than this, and
-    /// turns by less than as many radians per second.
+    /// Metres per second: a body of `SolidGroup::kMoving` is hit only while it is slower than this,
+    /// and turns by less than as many radians per second.
     float slowerThan = Physics::kNoLimit;
 
     std::optional<RaycastHit> Cast(btBroadphaseInterface& broadphase) const;
