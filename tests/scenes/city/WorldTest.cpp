@@ -13,6 +13,14 @@ bool IsClear(Vec3 from, Vec3 to) {
     return !Physics::Raycast(from, glm::normalize(to - from), glm::distance(from, to));
 }
 
+/// The first of the promenade's row of palms, and the height of the ground beside it.
+const Vec2 kPalm(-150, 256);
+
+std::optional<float> GroundByThePalm() {
+    const auto ground = Physics::Raycast(Vec3(kPalm.x + 3, 30, kPalm.y), -kUp);
+    return ground ? std::optional(ground->point.y) : std::nullopt;
+}
+
 TEST_F(IslandTest, EverySpotOnTheGroundCanBeDrivenTo) {
     EXPECT_EQ(island.treasures.size(), 41u);
     EXPECT_EQ(island.missionSpots.size(), 4u);
@@ -113,32 +121,31 @@ TEST_F(IslandTest, OnlyTheCamerasSightMeetsTheBushesOfTheGardens) {
 }
 
 TEST_F(IslandTest, APalmsTrunkHidesACarFromACameraThatLooksDownPastIt) {
-    // The first of the promenade's row of palms, 6 m up: above what a car can hit, and below
-    // the fronds. However the palm leans, one of these rays across it meets its trunk.
-    const Vec2 palm(-150, 256);
-    const auto ground = Physics::Raycast(Vec3(palm.x + 3, 30, palm.y), -kUp);
-    ASSERT_TRUE(ground);
+    // 6 m up the palm: above what a car can hit, and below the fronds. However the palm leans,
+    // one of these rays across it meets its trunk.
+    const std::optional<float> found = GroundByThePalm();
+    ASSERT_TRUE(found);
+    const float ground = *found;
     std::optional<RaycastHit> trunk;
     for (float z = -2; z <= 2 && !trunk; z += 0.25f)
-        trunk =
-            Physics::RaycastSight(Vec3(palm.x + 8, ground->point.y + 6, palm.y + z), kRight, 16);
+        trunk = Physics::RaycastSight(Vec3(kPalm.x + 8, ground + 6, kPalm.y + z), kRight, 16);
     ASSERT_TRUE(trunk);
-    EXPECT_LT(glm::distance(Vec2(trunk->point.x, trunk->point.z), palm), 2.5f);
+    EXPECT_LT(glm::distance(Vec2(trunk->point.x, trunk->point.z), kPalm), 2.5f);
 }
 
 TEST_F(IslandTest, APalmsFrondsKeepTheCameraOutAndLetCarsThrough) {
-    // Straight down round the same palm's crown, from well above it.
-    const Vec2 palm(-150, 256);
-    const auto ground = Physics::Raycast(Vec3(palm.x + 3, 30, palm.y), -kUp);
-    ASSERT_TRUE(ground);
+    // Straight down round the palm's crown, from well above it.
+    const std::optional<float> found = GroundByThePalm();
+    ASSERT_TRUE(found);
+    const float ground = *found;
     int fronds = 0;
     for (float x = -2; x <= 3; x += 0.5f) {
         for (float z = -2.5f; z <= 2.5f; z += 0.5f) {
-            const Vec3 above(palm.x + x, ground->point.y + 20, palm.y + z);
+            const Vec3 above(kPalm.x + x, ground + 20, kPalm.y + z);
             const auto leaf = Physics::RaycastView(above, -kUp, 30);
             const auto solid = Physics::Raycast(above, -kUp, 30);
             ASSERT_TRUE(leaf && solid);
-            if (leaf->point.y > ground->point.y + 5 && solid->point.y < leaf->point.y - 1)
+            if (leaf->point.y > ground + 5 && solid->point.y < leaf->point.y - 1)
                 ++fronds;
         }
     }
