@@ -33,6 +33,16 @@ out vec4 vMirror;
 
 void main() {
     vec3 position = vec4(aPosition, 1.0) * aWorldRows;
+#ifdef BENDS
+    // A garden's plants lie flat under the car that drives through them: Flattening.h does the same.
+    vec2 along = uFlatReach.xz;
+    vec2 off = position.xz - uFlatFoot.xz;
+    float share = clamp(dot(off, along) / max(dot(along, along), 1e-4), -1.0, 1.0);
+    float gap = length(off - along * share) - uFlatFoot.w;
+    float kept = mix(uFlatReach.w, 1.0, clamp(gap / uFlatReach.y, 0.0, 1.0));
+    if (uFlatFoot.w > 0.0 && position.y > uFlatFoot.y)
+        position.y = uFlatFoot.y + (position.y - uFlatFoot.y) * kept;
+#endif
     gl_Position = uViewProjection * vec4(position, 1.0);
     vHorizon = uHorizon.rgb;
     vEmission = uGlow.rgb;

@@ -22,7 +22,9 @@ namespace host {
     MEMBER(Vec4, groundReflection) /* w: strength of the studio lamps. */                          \
     MEMBER(Vec4, haze)             /* x, y: scale and offset from depth to haze. */                \
     MEMBER(Mat4, toShadow)         /* From the world to the shadow map's u, v and depth. */        \
-    MEMBER(Vec4, shadowArea)       /* xy: centre in u, v. z: one texel in u, v. w: one in metres. */
+    MEMBER(Vec4, shadowArea) /* xy: centre in u, v. z: one texel in u, v. w: one in metres. */     \
+    MEMBER(Vec4, flatFoot)   /* Of Frame::flattening; w: its radius, 0 for none. */                \
+    MEMBER(Vec4, flatReach)  /* xz: its reach. y: its rise. w: the share kept. */
 
 struct FrameUniforms {
 #define OKANDRA_DECLARE_UNIFORM(type, name) type name;

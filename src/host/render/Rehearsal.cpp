@@ -7,11 +7,13 @@
 namespace host {
 namespace {
 
-Material Look(Shading shading, BlendMode blend, std::shared_ptr<Texture> texture = nullptr) {
+Material Look(Shading shading, BlendMode blend, std::shared_ptr<Texture> texture = nullptr,
+              bool bends = false) {
     Material material;
     material.shading = shading;
     material.blend = blend;
     material.texture = std::move(texture);
+    material.bends = bends;
     return material;
 }
 
@@ -24,6 +26,8 @@ std::vector<Material> LateLooks() {
         Look(Shading::Unlit, BlendMode::Opaque, pattern),
         Look(Shading::Unlit, BlendMode::Additive),
         Look(Shading::DistanceField, BlendMode::Blend, glyphs),
+        // The gardens' plants, which the first view of the city may not reach.
+        Look(Shading::Lit, BlendMode::Opaque, nullptr, true),
     };
     for (const auto& [name, entry] : Resources::Table("tuning/materials").Members())
         looks.push_back(*Resources::Load<Material>(name));

@@ -66,6 +66,8 @@ unsigned FeaturesOf(const Material& material, unsigned offered) {
         features |= kCutout;
     if (material.blend == BlendMode::Additive)
         features |= kAdditive;
+    if (material.bends)
+        features |= kBends;
 
     const unsigned shadows = offered & (kShadow | kSoftShadow);
     switch (material.shading) {
@@ -137,6 +139,7 @@ void ScenePass::SetFrameUniforms(const Frame& frame, int shadowMapSize) {
     const Environment& light = frame.environment;
     const float hazeScale = 1 / (light.hazeEnd - light.hazeStart);
     const float texel = 1.0f / std::max(shadowMapSize, 1);
+    const Flattening& flat = frame.flattening;
     const FrameUniforms uniforms{
         .viewProjection = frame.viewProjection,
         .toSky = ScreenToSight(frame.viewProjection),
@@ -151,6 +154,8 @@ void ScenePass::SetFrameUniforms(const Frame& frame, int shadowMapSize) {
         .haze = {hazeScale, -light.hazeStart * hazeScale, 0, 0},
         .toShadow = ShadowMap::FromWorld(frame),
         .shadowArea = {frame.shadowCenter / frame.shadowSpan, texel, texel * frame.shadowSpan},
+        .flatFoot = {flat.foot, flat.radius},
+        .flatReach = {flat.reach.x, flat.rise, flat.reach.z, flat.kept},
     };
     FillBuffer(GL_UNIFORM_BUFFER, m_uniforms, std::span(&uniforms, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, ShaderLibrary::kFrameBinding, m_uniforms);

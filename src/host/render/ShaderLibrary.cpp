@@ -18,9 +18,9 @@ constexpr std::pair<const char*, const char*> kFiles[] = {{"surface.vert", "surf
 
 /// In the order of the bits of `Feature`.
 constexpr const char* kMacros[] = {
-    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",       "VERTEX_GLOSS",
-    "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",     "WATER",
-    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES"};
+    "TEXTURE",        "UNLIT",  "SHADOW",     "SOFT_SHADOW", "GLOSS",        "VERTEX_GLOSS",
+    "DECAL",          "CUTOUT", "BLENDED",    "ADDITIVE",    "MARKING",      "WATER",
+    "DISTANCE_FIELD", "SKY",    "ABERRATION", "GRADE",       "SMOOTH_EDGES", "BENDS"};
 
 /// Put in front of every stage, for the uniform block and the helpers that all of them share.
 constexpr const char* kSharedFile = "frame.glsl";

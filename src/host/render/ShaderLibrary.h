@@ -28,6 +28,7 @@ enum Feature : unsigned {
     kAberration = 1 << 14,
     kGrade = 1 << 15,
     kSmoothEdges = 1 << 16,
+    kBends = 1 << 17,
 };
 
 enum TextureUnit : GLuint { kMainUnit, kDecalUnit, kShadowUnit };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Environment.h"
+#include "platform/graphics/Flattening.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/Quality.h"
@@ -43,6 +44,7 @@ struct Frame {
     Environment environment;
     QualitySettings quality;
     PostEffects post;
+    Flattening flattening; ///< Of the materials that bend.
 
     /// The shadows cover a square of the plane y = 0; `ShadowPoint` says where on it a point falls.
     Vec2 shadowCenter;

@@ -31,6 +31,7 @@ void Graphics::BuildFrame(const Camera& camera, float aspect, Frame& frame) {
     if (frame.environment.closeUp && Quality::Level() == Quality::kDefault)
         frame.quality.smoothEdges = true;
     frame.post = ActiveEffects();
+    frame.flattening = flattening;
 
     FrameBuilder builder(frame, camera.transform().Rotation());
     const bool seesAll = camera.cullingMask == ~0u;

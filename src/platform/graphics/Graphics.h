@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Environment.h"
+#include "platform/graphics/Flattening.h"
 #include "platform/graphics/Quality.h"
 #include "platform/scene/Ref.h"
 
@@ -29,6 +30,8 @@ public:
 
     std::vector<Ref<Camera>> cameras;     ///< The enabled ones, in the order they were enabled.
     std::vector<Ref<PostVolume>> volumes; ///< Likewise; a later one overrules an earlier one.
+    /// Where the plants lie flat in every frame: under the car that the chase camera follows.
+    Flattening flattening;
 
 private:
     PostEffects ActiveEffects() const;

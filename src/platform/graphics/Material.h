@@ -48,7 +48,8 @@ public:
     Shading shading = Shading::Lit;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    Vec2 scroll; ///< Texture widths and heights per second.
+    Vec2 scroll;        ///< Texture widths and heights per second.
+    bool bends = false; ///< Lies flat where the frame flattens plants.
 
     std::shared_ptr<Texture> decalMap; ///< Laid over `color` where it is opaque.
     bool useDecal = false;

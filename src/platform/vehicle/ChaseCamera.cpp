@@ -3,6 +3,7 @@
 #include "platform/vehicle/ChaseSight.h"
 
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Engine.h"
@@ -468,6 +469,10 @@ void ChaseCamera::OnEnable() {
     m_rig->placed = false;
 }
 
+void ChaseCamera::OnDisable() {
+    Service<Graphics>().flattening = {};
+}
+
 void ChaseCamera::Drag(Vec2 delta) {
     const Vec2 orbit = m_rig->orbit - delta * m_rig->tuning->camera.dragDegreesPerUnit;
     m_rig->orbit = {Wrapped(orbit.x), std::clamp(orbit.y, -10.0f, 45.0f)};
@@ -476,6 +481,7 @@ void ChaseCamera::Drag(Vec2 delta) {
 
 void ChaseCamera::LateUpdate() {
     const VehicleController* vehicle = Service<VehicleRegistry>().activePlayerVehicle.Get();
+    Service<Graphics>().flattening = vehicle ? FlatteningUnder(*vehicle) : Flattening{};
     if (!vehicle)
         return;
     Rig& rig = *m_rig;

@@ -13,7 +13,8 @@ class Camera;
 /// car, or swings round it where a roof keeps it from climbing, easing there; it keeps the whole
 /// of the car in the part of the picture that the HUD leaves free. Its view stays between the
 /// two limits: a car too big for the picture is framed by where the camera stands. It moves the
-/// virtual camera of its object, and adds one of low priority when there is none.
+/// virtual camera of its object, and adds one of low priority when there is none. The garden
+/// plants lie flat under the car that it follows.
 class ChaseCamera : public Component {
 public:
     ChaseCamera();
@@ -31,6 +32,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kAboveRoof = 0.2f; ///< Metres, where the look for traffic starts.
 constexpr float kLookAhead = 0.5f; ///< Seconds.
+/// The tag of the city's garden plants, which the renderer lays flat under the car.
+constexpr const char* kShrubs = "Shrubs";
+/// Metres past a plant that lies flat, from where sight looks on.
+constexpr float kPastLeaf = 0.02f;
 
 /// A trunk or a pole flicks past too quickly to be worth jumping in front of.
 bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
@@ -22,7 +26,36 @@ bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
     });
 }
 
+/// Whether scenery or props hide the point `from` from `eye`, past plants that lie flat.
+bool Hides(Vec3 from, Vec3 eye, const Flattening& flat) {
+    const Vec3 way = NormalizeOr(eye - from, kUp);
+    float left = glm::distance(from, eye);
+    // Each flat plant passed is a step on; a car in a hedge meets a few, and the count is bounded.
+    for (int step = 0; step < 8; ++step) {
+        const auto hit = Physics::RaycastSight(from, way, left);
+        if (!hit || hit->gameObject->tag != kShrubs || !flat.IsFlat(hit->point))
+            return hit.has_value();
+        from = hit->point + way * kPastLeaf;
+        left -= hit->distance + kPastLeaf;
+        if (left <= 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Flattening FlatteningUnder(const VehicleController& vehicle) {
+    const Transform& body = vehicle.transform();
+    const float halfWidth = vehicle.size.x / 2;
+    // The tyres reach a little below the car's origin.
+    constexpr float kBelow = 0.15f;
+    // So that the segment's radius takes in the body's corners with a hand's breadth to spare.
+    constexpr float kRoomPerHalfWidth = 1.5f;
+    return {.foot = body.Position() - kUp * kBelow,
+            .reach = body.Forward() * std::max(vehicle.size.z / 2 - halfWidth, 0.0f),
+            .radius = halfWidth * kRoomPerHalfWidth};
+}
 
 float Clearance(Vec3 focus, Vec3 direction, float wanted) {
     const Vec3 across = NormalizeOr(glm::cross(direction, kUp), kRight);
@@ -49,11 +82,10 @@ int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift) {
         Vec3(-half.x, roof, -half.z), Vec3(half.x, low, half.z),   Vec3(-half.x, low, half.z),
         Vec3(half.x, low, -half.z),   Vec3(-half.x, low, -half.z), Vec3(0, middle, half.z),
         Vec3(0, middle, -half.z),     Vec3(half.x, middle, 0),     Vec3(-half.x, middle, 0)};
-    return static_cast<int>(std::ranges::count_if(points, [&](Vec3 point) {
-        const Vec3 from = Vec3(body * Vec4(point, 1)) + shift;
-        return Physics::RaycastSight(from, NormalizeOr(eye - from, kUp), glm::distance(from, eye))
-            .has_value();
-    }));
+    Flattening flat = FlatteningUnder(vehicle);
+    flat.foot += shift;
+    return static_cast<int>(std::ranges::count_if(
+        points, [&](Vec3 point) { return Hides(Vec3(body * Vec4(point, 1)) + shift, eye, flat); }));
 }
 
 bool TrafficBetween(const VehicleController& vehicle, Vec3 eye) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/graphics/Flattening.h"
 
 class VehicleController;
 
@@ -15,10 +16,14 @@ inline constexpr int kPoints = 12; ///< Looked at on the car, to see how much of
 /// or a pole flicks past too quickly to count.
 float Clearance(Vec3 focus, Vec3 direction, float wanted);
 
+/// Where the garden plants lie flat under `vehicle`: all round its body, with room to spare.
+Flattening FlatteningUnder(const VehicleController& vehicle);
+
 /// How many of twelve points spread over the vehicle's body, moved by `shift`, scenery and props
 /// hide from `eye`: the corners of its roof and of its sills, and the middles of its four sides
 /// half way up, so that a trunk in front of the middle of the car counts; each a little inside,
-/// so that a wall that the car touches does not count.
+/// so that a wall that the car touches does not count. Plants that lie flat under the car hide
+/// nothing.
 int HiddenPoints(const VehicleController& vehicle, Vec3 eye, Vec3 shift = {});
 
 /// Whether another vehicle stands between the roof of `vehicle` and `eye`.

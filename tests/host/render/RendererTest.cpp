@@ -202,6 +202,38 @@ TEST_F(RendererTest, TheOverlayIsClippedAndShowsRewrittenPixels) {
     EXPECT_NEAR(picture->Pixel(kWidth, kHeight).r, 135, 20);
 }
 
+TEST_F(RendererTest, PlantsThatBendLieFlatWhereTheFrameFlattensThem) {
+    // A red screen 2 m high, a quarter of the way from the middle of the picture to the eye, which
+    // looks past it 1.5 m up: it hides the middle unless it lies flat.
+    QuadBuilder quads;
+    quads.AddPicture(Vec3(0, 1, 0), kRight, kUp, kWhite);
+    auto mesh = std::make_shared<Mesh>();
+    quads.MoveInto(*mesh);
+    auto& screen = GameObject::Create("Screen").AddComponent<MeshRenderer>(mesh, nullptr);
+    Material& leaves = screen.SharedMaterial();
+    leaves.color = Rgb(0xff0000);
+    leaves.doubleSided = true;
+    screen.transform().SetPosition({0, 0, -1.5f});
+
+    struct Case {
+        bool bends;
+        float flatAt; ///< Metres to the side of the screen.
+        bool hides;
+        const char* what;
+    };
+    const Case cases[] = {
+        {true, 0, false, "a plant laid flat"},
+        {true, 8, true, "a plant far from the flattening"},
+        {false, 0, true, "a wall, which never bends"},
+    };
+    for (const Case& c : cases) {
+        leaves.bends = c.bends;
+        Service<Graphics>().flattening = {.foot = {c.flatAt, 0, -1.5f}, .radius = 1.5f};
+        const PackedColor middle = Middle();
+        EXPECT_EQ(middle.r > 200 && middle.g < 60, c.hides) << c.what;
+    }
+}
+
 TEST_F(RendererTest, ToolsSeeTheSolidsAndTheOverlayEachAlone) {
     const auto at = [](const std::vector<PackedColor>& pixels, int x, int row) {
         return pixels[size_t(row) * kWidth + x];

@@ -297,6 +297,33 @@ TEST_F(ChaseTest, TheCameraRisesOnlyAsFarAsItHidesNoMoreOfTheCar) {
     EXPECT_EQ(chase::SightedLift(*car, eye, 2), 1);
 }
 
+TEST_F(ChaseTest, PlantsThatLieFlatUnderTheCarHideNoneOfIt) {
+    // A screen of leaves across the car's path behind it, at the height of its sills, between
+    // its rear and a camera that looks down on it from 6 m back.
+    struct Case {
+        float behind; ///< Metres from the middle of the car.
+        const char* tag;
+        bool hides;
+        const char* what;
+    };
+    const Case cases[] = {
+        {2.0f, "Shrubs", false, "a garden plant laid flat under the car's tail"},
+        {2.0f, "Untagged", true, "a prop's stand-in there, which no car lays flat"},
+        {3.2f, "Shrubs", true, "a garden plant a metre behind the car, still standing"},
+    };
+    RunSeconds(0.5);
+    for (const Case& c : cases) {
+        const Vec3 eye = Position() + Vec3(0, 2.5f, -6);
+        GameObject& leaves =
+            AddSheet(Position() + Vec3(-1.5f, 0, -c.behind), {3, 0, 0}, {0, 1.2f, 0});
+        leaves.layer = PhysicsLayer::kScreen;
+        leaves.tag = c.tag;
+        EXPECT_EQ(chase::HiddenPoints(*car, eye) > 0, c.hides) << c.what;
+        Destroy(leaves);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {
     struct Front {
         const char* name;

@@ -1,4 +1,6 @@
+#include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -6,6 +8,8 @@
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "scenes/city/IslandTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -118,6 +122,17 @@ TEST_F(IslandTest, OnlyTheCamerasSightMeetsTheBushesOfTheGardens) {
     const auto solid = Physics::Raycast(above, -kUp, 20);
     ASSERT_TRUE(solid);
     EXPECT_EQ(solid->point, ground->point);
+
+    // Drawn to lie flat under a car, and known for that by the camera's sight.
+    EXPECT_EQ(leaf->gameObject->tag, "Shrubs");
+    const auto drawn = Named("Scenery").GetComponentsInChildren<MeshRenderer>();
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const MeshRenderer* shown) {
+        const Bounds box = shown->mesh->LocalBounds().Transformed(shown->transform().WorldMatrix());
+        const Vec3 middle = bush.Center();
+        return !shown->materials.empty() && shown->materials.front()->bends &&
+               glm::all(glm::lessThanEqual(box.min, middle)) &&
+               glm::all(glm::lessThanEqual(middle, box.max));
+    }));
 }
 
 TEST_F(IslandTest, APalmsTrunkHidesACarFromACameraThatLooksDownPastIt) {

@@ -49,6 +49,7 @@ public:
     const Model& Build() {
         AddGround();
         AddBuildings();
+        AddShrubs();
         AddColliders();
         for (const City::Fixture& fixture : m_city.fixtures)
             AddFixture(fixture);
@@ -128,6 +129,15 @@ private:
         }
     }
 
+    /// Drawn as a material of their own, which lies flat under the player's car.
+    void AddShrubs() {
+        Mesh shrubs;
+        for (const Structure& structure : m_city.structures)
+            shrubs.Append(structure.shrubs);
+        const int leaves = m_model.AddMaterial({.name = "shrubs", .extras = {{"bends", true}}});
+        AddInChunks("Shrubs", shrubs, leaves, m_budget["shrubs"]);
+    }
+
     void AddColliders() {
         Mesh floor = m_city.floor;
         for (const auto& [surface, patches] : m_city.patches)
@@ -151,6 +161,8 @@ private:
                         Bare(canopies), m_plain);
         Extras bushes = collider;
         bushes["screen"] = true;
+        // The camera sees past them where they lie flat.
+        bushes["tag"] = std::string("Shrubs");
         m_model.AddNode({.name = "Screens", .parent = Group("Colliders"), .extras = bushes},
                         Bare(screens), m_plain);
     }

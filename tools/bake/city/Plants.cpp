@@ -147,9 +147,9 @@ Structure Plant(City& city, const std::string& species) {
     const std::string shape = description["shape"].String();
     Structure plant;
     if (shape == "bush") {
-        plant.detail = Foliage(Clump(Vec3(1, 0.75f, 1) * height, 5, city.random), leaf);
-        plant.detail.Move(kUp * height * 0.35f);
-        plant.screen = plant.detail;
+        plant.shrubs = Foliage(Clump(Vec3(1, 0.75f, 1) * height, 5, city.random), leaf);
+        plant.shrubs.Move(kUp * height * 0.35f);
+        plant.screen = plant.shrubs;
         return plant;
     }
     if (shape == "palm")

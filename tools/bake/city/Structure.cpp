@@ -6,8 +6,8 @@ namespace bake {
 
 Structure& Structure::Append(const Structure& other, const Mat4& transform) {
     for (Mesh Structure::*layer :
-         {&Structure::shell, &Structure::detail, &Structure::distant, &Structure::solid,
-          &Structure::canopy, &Structure::screen, &Structure::terrain})
+         {&Structure::shell, &Structure::detail, &Structure::distant, &Structure::shrubs,
+          &Structure::solid, &Structure::canopy, &Structure::screen, &Structure::terrain})
         (this->*layer).Append(other.*layer, transform);
     return *this;
 }

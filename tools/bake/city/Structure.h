@@ -12,6 +12,7 @@ struct Structure {
     Mesh shell;   ///< Seen from any distance.
     Mesh detail;  ///< Seen only from nearby.
     Mesh distant; ///< Stands in for `detail` from afar, and in shadows.
+    Mesh shrubs;  ///< Low leaves, seen only from nearby, which lie flat under a car. No shadow.
     Mesh solid;   ///< What cars hit. Never drawn.
     Mesh canopy;  ///< Leaves, which the camera keeps out of and cars pass through. Never drawn.
     Mesh screen;  ///< Low leaves, which only hide a car from the camera. Never drawn.

@@ -101,14 +101,18 @@ class MaskLooks {
 public:
     const Material* For(const Material& look, Kind kind) {
         const bool isCar = kind == Kind::Car;
-        if (look.blend != BlendMode::Cutout)
+        if (look.blend != BlendMode::Cutout && !look.bends)
             return &m_flat[isCar][look.doubleSided];
-        const auto [kept, added] = m_cutouts.try_emplace({&look, isCar});
+        // Its shape is its own: holes where its texture is clear, or plants lying flat.
+        const auto [kept, added] = m_shaped.try_emplace({&look, isCar});
         if (added) {
-            kept->second = Flat(isCar, look.doubleSided);
-            kept->second.blend = BlendMode::Cutout;
-            kept->second.texture = look.texture;
-            kept->second.scroll = look.scroll;
+            Material& shaped = kept->second = Flat(isCar, look.doubleSided);
+            shaped.bends = look.bends;
+            if (look.blend == BlendMode::Cutout) {
+                shaped.blend = BlendMode::Cutout;
+                shaped.texture = look.texture;
+                shaped.scroll = look.scroll;
+            }
         }
         return &kept->second;
     }
@@ -125,7 +129,7 @@ private:
 
     Material m_flat[2][2] = {{Flat(false, false), Flat(false, true)},
                              {Flat(true, false), Flat(true, true)}};
-    std::map<std::pair<const Material*, bool>, Material> m_cutouts;
+    std::map<std::pair<const Material*, bool>, Material> m_shaped;
 };
 
 struct Masks {
@@ -139,6 +143,7 @@ Frame Blank(const Frame& seen) {
     blank.eye = seen.eye;
     blank.time = seen.time;
     blank.quality = seen.quality;
+    blank.flattening = seen.flattening;
     blank.environment.hazeStart = 1e9f;
     blank.environment.hazeEnd = 2e9f;
     return blank;
