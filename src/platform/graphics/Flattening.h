@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-/// Where the low plants of the gardens lie flat, as under a car that drives through them: within
+/// Where the low plants of the city lie flat, as under a car that drives through them: within
 /// `radius` metres of the level segment from `foot - reach` to `foot + reach` they keep `kept` of
 /// their height above the foot, and they rise again over the next `rise` metres. The surface
 /// shader does the same to every material that bends; see content/shaders/surface.vert.
@@ -12,21 +12,26 @@ struct Flattening {
     Vec3 foot;
     Vec3 reach;       ///< Only x and z count.
     float radius = 0; ///< Nothing lies flat while it is 0.
-    float rise = 1;
+    float rise = 1;   ///< More than 0.
     float kept = 0.15f;
 
     /// The share of its height above the foot that a plant keeps at `point`, from `kept` to 1.
     float Kept(Vec3 point) const {
         if (radius <= 0 || point.y <= foot.y)
             return 1;
+        return glm::mix(kept, 1.0f, std::clamp(Gap(point) / rise, 0.0f, 1.0f));
+    }
+
+    /// Whether a plant at `point` lies as flat as it goes.
+    bool IsFlat(Vec3 point) const { return radius > 0 && point.y > foot.y && Gap(point) <= 0; }
+
+private:
+    /// Metres across the ground from `point` to the part that lies flattest.
+    float Gap(Vec3 point) const {
         const Vec2 along(reach.x, reach.z);
         const Vec2 off(point.x - foot.x, point.z - foot.z);
         const float share =
             std::clamp(glm::dot(off, along) / std::max(glm::dot(along, along), 1e-4f), -1.0f, 1.0f);
-        const float gap = glm::length(off - along * share) - radius;
-        return glm::mix(kept, 1.0f, std::clamp(gap / rise, 0.0f, 1.0f));
+        return glm::length(off - along * share) - radius;
     }
-
-    /// Whether a plant at `point` lies as flat as it goes.
-    bool IsFlat(Vec3 point) const { return radius > 0 && point.y > foot.y && Kept(point) <= kept; }
 };

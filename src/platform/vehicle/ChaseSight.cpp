@@ -17,6 +17,9 @@ constexpr float kLookAhead = 0.5f; ///< Seconds.
 constexpr const char* kShrubs = "Shrubs";
 /// Metres past a plant that lies flat, from where sight looks on.
 constexpr float kPastLeaf = 0.02f;
+/// A ray meets a plant's leaves going in and coming out, so this passes four plants that lie flat;
+/// past more, the car counts as hidden.
+constexpr int kMostLeaves = 8;
 
 /// A trunk or a pole flicks past too quickly to be worth jumping in front of.
 bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
@@ -30,8 +33,7 @@ bool IsThin(Vec3 focus, const RaycastHit& hit, Vec3 across) {
 bool Hides(Vec3 from, Vec3 eye, const Flattening& flat) {
     const Vec3 way = NormalizeOr(eye - from, kUp);
     float left = glm::distance(from, eye);
-    // Each flat plant passed is a step on; a car in a hedge meets a few, and the count is bounded.
-    for (int step = 0; step < 8; ++step) {
+    for (int leaves = 0; leaves < kMostLeaves; ++leaves) {
         const auto hit = Physics::RaycastSight(from, way, left);
         if (!hit || hit->gameObject->tag != kShrubs || !flat.IsFlat(hit->point))
             return hit.has_value();
@@ -48,7 +50,8 @@ bool Hides(Vec3 from, Vec3 eye, const Flattening& flat) {
 Flattening FlatteningUnder(const VehicleController& vehicle) {
     const Transform& body = vehicle.transform();
     const float halfWidth = vehicle.size.x / 2;
-    // The tyres reach a little below the car's origin.
+    // Metres below the car's origin, where its wheels meet the ground: its tyres are drawn sunk
+    // about as far, and the plants lie down to there.
     constexpr float kBelow = 0.15f;
     // So that the segment's radius takes in the body's corners with a hand's breadth to spare.
     constexpr float kRoomPerHalfWidth = 1.5f;

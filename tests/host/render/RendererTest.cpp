@@ -213,22 +213,29 @@ TEST_F(RendererTest, PlantsThatBendLieFlatWhereTheFrameFlattensThem) {
     Material& leaves = screen.SharedMaterial();
     leaves.color = Rgb(0xff0000);
     leaves.doubleSided = true;
-    screen.transform().SetPosition({0, 0, -1.5f});
+    const Vec3 foot(0, 0, -1.5f);
+    screen.transform().SetPosition(foot);
 
     struct Case {
         bool bends;
-        float flatAt; ///< Metres to the side of the screen.
+        Flattening flat;
         bool hides;
         const char* what;
     };
     const Case cases[] = {
-        {true, 0, false, "a plant laid flat"},
-        {true, 8, true, "a plant far from the flattening"},
-        {false, 0, true, "a wall, which never bends"},
+        {true, {.foot = foot, .radius = 1.5f}, false, "a plant laid flat"},
+        {true,
+         {.foot = foot + kRight * 3.0f, .reach = kRight * 3.0f, .radius = 1.5f},
+         false,
+         "a plant at the far end of a long flattening"},
+        {true, {.foot = foot + kRight * 8.0f, .radius = 1.5f}, true, "a plant far from it"},
+        {true, {.foot = foot}, true, "a flattening of no size, which is none"},
+        {true, {.foot = foot + kUp * 3.0f, .radius = 1.5f}, true, "a flattening above the plant"},
+        {false, {.foot = foot, .radius = 1.5f}, true, "a wall, which never bends"},
     };
     for (const Case& c : cases) {
         leaves.bends = c.bends;
-        Service<Graphics>().flattening = {.foot = {c.flatAt, 0, -1.5f}, .radius = 1.5f};
+        Service<Graphics>().flattening = c.flat;
         const PackedColor middle = Middle();
         EXPECT_EQ(middle.r > 200 && middle.g < 60, c.hides) << c.what;
     }

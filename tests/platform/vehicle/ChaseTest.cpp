@@ -1,3 +1,4 @@
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
@@ -298,30 +299,48 @@ TEST_F(ChaseTest, TheCameraRisesOnlyAsFarAsItHidesNoMoreOfTheCar) {
 }
 
 TEST_F(ChaseTest, PlantsThatLieFlatUnderTheCarHideNoneOfIt) {
-    // A screen of leaves across the car's path behind it, at the height of its sills, between
-    // its rear and a camera that looks down on it from 6 m back.
+    // A screen of leaves 1.2 m high across the car's path behind it, between its rear and a camera
+    // that looks down on it from 6 m back; with a wall behind the leaves, or not.
     struct Case {
         float behind; ///< Metres from the middle of the car.
         const char* tag;
+        bool wall;
         bool hides;
         const char* what;
     };
     const Case cases[] = {
-        {2.0f, "Shrubs", false, "a garden plant laid flat under the car's tail"},
-        {2.0f, "Untagged", true, "a prop's stand-in there, which no car lays flat"},
-        {3.2f, "Shrubs", true, "a garden plant a metre behind the car, still standing"},
+        {2.0f, "Shrubs", false, false, "a garden plant laid flat under the car's tail"},
+        {2.0f, "Untagged", false, true, "a prop's stand-in there, which no car lays flat"},
+        {3.2f, "Shrubs", false, true, "a garden plant a metre behind the car, still standing"},
+        {2.0f, "Shrubs", true, true, "a wall beyond a plant laid flat"},
     };
     RunSeconds(0.5);
     for (const Case& c : cases) {
         const Vec3 eye = Position() + Vec3(0, 2.5f, -6);
-        GameObject& leaves =
-            AddSheet(Position() + Vec3(-1.5f, 0, -c.behind), {3, 0, 0}, {0, 1.2f, 0});
+        const Vec3 corner = Position() + Vec3(-1.5f, 0, -c.behind);
+        GameObject& leaves = AddSheet(corner, {3, 0, 0}, {0, 1.2f, 0});
         leaves.layer = PhysicsLayer::kScreen;
         leaves.tag = c.tag;
+        GameObject* wall =
+            c.wall ? &AddSheet(corner - kForward * 0.5f, {3, 0, 0}, {0, 1.2f, 0}) : nullptr;
         EXPECT_EQ(chase::HiddenPoints(*car, eye) > 0, c.hides) << c.what;
         Destroy(leaves);
+        if (wall)
+            Destroy(*wall);
         RunFrames(1);
     }
+}
+
+TEST_F(ChaseTest, TheCameraLaysThePlantsFlatUnderTheCarItFollows) {
+    auto& camera = Spawn<ChaseCamera>();
+    RunSeconds(0.5);
+    const Flattening& flat = Service<Graphics>().flattening;
+    for (const Vec3& corner : {Vec3(0.9f, 0.5f, 2.1f), Vec3(-0.9f, 0.5f, -2.1f)})
+        EXPECT_TRUE(flat.IsFlat(Vec3(car->transform().WorldMatrix() * Vec4(corner, 1))));
+    EXPECT_FALSE(flat.IsFlat(Position() + Vec3(0, 0.5f, 8)));
+
+    camera.SetEnabled(false);
+    EXPECT_EQ(Service<Graphics>().flattening.radius, 0);
 }
 
 TEST_F(ChaseTest, TheCarStaysInSightAsItBacksTowardsAHouse) {

@@ -68,7 +68,7 @@ void City::AddMarking(const Polyline& line, float width, Color color) {
 void City::Place(const Structure& structure, Vec3 position, float yaw, float scale) {
     Structure placed;
     placed.Append(structure, At(position, Vec3(0, yaw, 0), Vec3(scale)));
-    for (Mesh* layer : {&placed.shell, &placed.detail, &placed.distant})
+    for (Mesh* layer : {&placed.shell, &placed.detail, &placed.distant, &placed.shrubs})
         ShadeNearGround(*layer);
     AddGround(std::exchange(placed.terrain, {}), Surface::Lawn);
     structures.push_back(std::move(placed));

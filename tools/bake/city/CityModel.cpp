@@ -129,13 +129,18 @@ private:
         }
     }
 
-    /// Drawn as a material of their own, which lies flat under the player's car.
+    /// Drawn as a material of their own, which lies flat under the player's car, and as far as the
+    /// detail of the buildings. Each plant goes whole into the chunk of its middle.
     void AddShrubs() {
-        Mesh shrubs;
+        std::map<Cell, Mesh> chunks;
         for (const Structure& structure : m_city.structures)
-            shrubs.Append(structure.shrubs);
+            if (!structure.shrubs.Empty())
+                chunks[CellOf(structure.shrubs.GetBounds().Centre(), m_budget["chunk"].AsVec2())]
+                    .Append(structure.shrubs);
         const int leaves = m_model.AddMaterial({.name = "shrubs", .extras = {{"bends", true}}});
-        AddInChunks("Shrubs", shrubs, leaves, m_budget["shrubs"]);
+        for (const auto& [cell, chunk] : chunks)
+            AddUnshadowed(NameOf("Shrubs", cell), chunk, leaves,
+                          {{"drawDistance", m_budget["detailDistance"].Float()}});
     }
 
     void AddColliders() {
