@@ -4,6 +4,7 @@
 #include "platform/scene/Time.h"
 #include "platform/traffic/TrafficSystem.h"
 #include "platform/ui/MiniMap.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "screens/hud/UISpeedDetail.h"
 #include "screens/offers/UIShowInterInCity.h"
 #include "support/CityTest.h"
@@ -66,6 +67,8 @@ TEST_F(GameManagerTest, RespawningRightsTheCarAndKeepsItsDamage) {
     EXPECT_EQ(city().miniMap->target.Get(), &car().transform());
     EXPECT_EQ(city().trafficComponent->player.Get(), &car().transform());
     EXPECT_FALSE(city().colorAdjustments->active);
+    EXPECT_EQ(The<ChaseCamera>().minFieldOfView, 38);
+    EXPECT_EQ(The<ChaseCamera>().maxFieldOfView, 56);
 
     city().TurnCar(false); // Before the last one has read its hit points.
     game.RunFrames(2);

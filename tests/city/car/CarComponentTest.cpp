@@ -40,6 +40,7 @@ TEST_F(CarComponentTest, NitroRaisesTheTopSpeedWhileHeldAndCountsEachPress) {
         EXPECT_EQ(city().chromaticAberration->active, held);
         EXPECT_EQ(hud().speedEffect->IsEmitting(), held);
         EXPECT_EQ(The<ChaseCamera>().maxFieldOfView, held ? 65 : 54);
+        EXPECT_EQ(The<ChaseCamera>().minFieldOfView, held ? 65 : 36);
     };
     for (const float presses : {1, 2}) {
         boost(true);
