@@ -34,7 +34,7 @@ out vec4 vMirror;
 void main() {
     vec3 position = vec4(aPosition, 1.0) * aWorldRows;
 #ifdef BENDS
-    // A garden's plants lie flat under the car that drives through them: Flattening.h does the same.
+    // A garden's plants lie flat under the car that drives through them; see Flattening.h.
     vec2 along = uFlatReach.xz;
     vec2 off = position.xz - uFlatFoot.xz;
     float share = clamp(dot(off, along) / max(dot(along, along), 1e-4), -1.0, 1.0);

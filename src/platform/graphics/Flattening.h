@@ -7,20 +7,13 @@
 /// Where the low plants of the city lie flat, as under a car that drives through them: within
 /// `radius` metres of the level segment from `foot - reach` to `foot + reach` they keep `kept` of
 /// their height above the foot, and they rise again over the next `rise` metres. The surface
-/// shader does the same to every material that bends; see content/shaders/surface.vert.
+/// shader lays every material that bends so; see content/shaders/surface.vert.
 struct Flattening {
     Vec3 foot;
     Vec3 reach;       ///< Only x and z count.
     float radius = 0; ///< Nothing lies flat while it is 0.
     float rise = 1;   ///< More than 0.
     float kept = 0.15f;
-
-    /// The share of its height above the foot that a plant keeps at `point`, from `kept` to 1.
-    float Kept(Vec3 point) const {
-        if (radius <= 0 || point.y <= foot.y)
-            return 1;
-        return glm::mix(kept, 1.0f, std::clamp(Gap(point) / rise, 0.0f, 1.0f));
-    }
 
     /// Whether a plant at `point` lies as flat as it goes.
     bool IsFlat(Vec3 point) const { return radius > 0 && point.y > foot.y && Gap(point) <= 0; }
